@@ -1,0 +1,51 @@
+#pragma once
+// The one door through which the game talks to the player: an 80-column
+// colour text screen and a keyboard. The game core sees only this interface;
+// the terminal and the test console implement it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bluedot {
+
+// Every screen line is this wide; the console wraps after the 80th column
+// itself, so the room texts break where they were composed to break.
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+class Console {
+public:
+    virtual ~Console() = default;
+
+    // Switch to the 80 x 25 colour text screen; called once at start-up.
+    virtual void set_text_mode() = 0;
+    // Foreground 0..15 for everything written from now on.
+    virtual void set_colour(int foreground) = 0;
+    // Foreground as above; the background keeps its lowest three bits (the
+    // game always passes 8, which therefore means black).
+    virtual void set_colours(int foreground, int background) = 0;
+    // Blank the screen in the current colours and home the cursor.
+    virtual void clear_screen() = 0;
+    // Write the text at the cursor, then end the line.
+    virtual void print_line(std::string_view text) = 0;
+    // Write the text and leave the cursor after it.
+    virtual void print_inline(std::string_view text) = 0;
+    // Line input: the prompt inline, then "? " when asked for, then the typed
+    // line with blanks at both ends dropped. Keys already queued are taken
+    // first. Empty optional: the input has ended (nobody can type any more).
+    virtual std::optional<std::string> read_line(std::string_view prompt, bool question_mark) = 0;
+    // Wait whole seconds, or until a key pressed after the pause began; that
+    // key stays queued for the next input.
+    virtual void pause(int seconds) = 0;
+    // The oldest queued key, or "" when none is waiting. Never waits.
+    virtual std::string poll_key() = 0;
+    // Wait for a key and consume it. Empty optional: the input has ended.
+    virtual std::optional<std::string> wait_key() = 0;
+};
+
+// A number as the game prints it beside text: a blank or a minus sign, the
+// digits of its magnitude, then one blank ("-5 ", " 0 ", " 150 ").
+std::string format_number(double value);
+
+}  // namespace bluedot

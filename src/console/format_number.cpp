@@ -1,0 +1,20 @@
+#include "console/console.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace bluedot {
+
+std::string format_number(double value) {
+    // Every number the game prints is whole; anything else is rounded rather
+    // than shown with a decimal point.
+    const double rounded = std::nearbyint(value);
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+    std::string text = (rounded < 0) ? "-" : " ";
+    text += digits;
+    text += ' ';
+    return text;
+}
+
+}  // namespace bluedot

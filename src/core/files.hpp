@@ -1,0 +1,37 @@
+#pragma once
+// The game's only way to files: the save file in the current directory.
+// One small layer, so that tests can run on files held in memory and make
+// any step of a save fail.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bluedot {
+
+// The outcome of one file step: empty when it worked, else the error's text
+// as the player should read it ("Disk full", "Permission denied", ...).
+using FileError = std::optional<std::string>;
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // The whole content of a file; empty optional when there is no such file
+    // (or it cannot be read).
+    virtual std::optional<std::string> read_file(const std::string& name) = 0;
+
+    // Writing goes through one open file at a time: create (or replace) it,
+    // write pieces, make them durable, close it.
+    virtual FileError create(const std::string& name) = 0;
+    virtual FileError write(std::string_view bytes) = 0;
+    virtual FileError sync() = 0;
+    virtual FileError close() = 0;
+
+    // Put a file in the place of another, in one step.
+    virtual FileError rename(const std::string& from, const std::string& to) = 0;
+    // Remove a file if it is there; a failure here is not reported.
+    virtual void remove(const std::string& name) = 0;
+};
+
+}  // namespace bluedot

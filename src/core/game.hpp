@@ -1,0 +1,60 @@
+#pragma once
+// One game: the state, the world, and the three seams to the outside (the
+// console, chance, files). Every handler takes Game& and says where play goes
+// next; nothing in the game is global, so tests can run games side by side.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "core/files.hpp"
+#include "core/random.hpp"
+#include "world/game_state.hpp"
+#include "world/world.hpp"
+
+namespace bluedot {
+
+// Where play goes after a handler: the room display, the next command, or
+// the end of the program.
+enum class Next { ShowRoom, NextCommand, GameOver };
+
+struct Game {
+    Game(Console& console_, Random& random_, Files& files_) : console(console_), random(random_), files(files_) {}
+
+    Console& console;
+    Random& random;
+    Files& files;
+    WorldData world;
+    GameState state;
+    // The exits label of the room display, set once at start-up.
+    std::string exits_label = "Obvious exits: ";
+};
+
+// Builds the world tables from the built-in text and puts every object at its
+// starting place. Empty when it worked; else what is wrong with the text.
+std::optional<std::string> load_world(Game& game);
+
+// Short words for the console operations, as the handlers use them.
+inline void colour(Game& game, int c) { game.console.set_colour(c); }
+inline void print(Game& game, std::string_view text) { game.console.print_line(text); }
+inline void print_inline(Game& game, std::string_view text) { game.console.print_inline(text); }
+inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
+inline void pause(Game& game, int seconds) { game.console.pause(seconds); }
+
+// The object row's display name, "" for row 0 or a row out of the table.
+inline const std::string& object_name(const Game& game, int row) {
+    return game.world.objects[(row >= 0 && row <= Row::Last) ? row : 0].name;
+}
+inline int16_t& location(Game& game, int row) { return game.state.object_location[row]; }
+
+// The orderly stop on a file error: the error, "Hit any key to return to
+// system", a key, the end.
+Next fatal_stop(Game& game, std::string_view error);
+
+// The whole game from launch to its end.
+void play(Game& game);
+// Play from one of the two re-entry points until the game is over.
+void run_from(Game& game, Next next);
+
+}  // namespace bluedot

@@ -1,0 +1,36 @@
+#pragma once
+// Files held in memory, for tests, the fuzzer and the soak. Any step of a
+// write can be made to fail, to show that a failed save loses nothing.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/files.hpp"
+
+namespace bluedot {
+
+class MemoryFiles : public Files {
+public:
+    std::map<std::string, std::string> files;
+
+    // Called before every step with its name ("create", "write", "sync",
+    // "close", "rename") and what it is about; an error it returns makes the
+    // step fail with that text.
+    std::function<FileError(const std::string& step, const std::string& what)> fault;
+
+    std::optional<std::string> read_file(const std::string& name) override;
+    FileError create(const std::string& name) override;
+    FileError write(std::string_view bytes) override;
+    FileError sync() override;
+    FileError close() override;
+    FileError rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& name) override;
+
+private:
+    FileError check(const std::string& step, const std::string& what);
+    std::string open_name_;
+    bool open_ = false;
+};
+
+}  // namespace bluedot

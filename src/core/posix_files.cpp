@@ -1,0 +1,77 @@
+#include "core/posix_files.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace bluedot {
+namespace {
+
+std::string error_text(int error) {
+    if (error == ENOSPC) return "Disk full";
+    return std::strerror(error);
+}
+
+}  // namespace
+
+PosixFiles::~PosixFiles() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::string> PosixFiles::read_file(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        content.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return content;
+}
+
+FileError PosixFiles::create(const std::string& name) {
+    if (fd_ >= 0) return error_text(EMFILE);
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) return error_text(errno);
+    return std::nullopt;
+}
+
+FileError PosixFiles::write(std::string_view bytes) {
+    if (fd_ < 0) return error_text(EBADF);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return error_text(errno);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
+FileError PosixFiles::sync() {
+    if (fd_ < 0) return error_text(EBADF);
+    if (::fsync(fd_) != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+FileError PosixFiles::close() {
+    if (fd_ < 0) return error_text(EBADF);
+    const int result = ::close(fd_);
+    fd_ = -1;
+    if (result != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+FileError PosixFiles::rename(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
+    return std::nullopt;
+}
+
+void PosixFiles::remove(const std::string& name) { ::unlink(name.c_str()); }
+
+}  // namespace bluedot

@@ -1,0 +1,23 @@
+#pragma once
+// Files in the current directory, through POSIX calls.
+
+#include "core/files.hpp"
+
+namespace bluedot {
+
+class PosixFiles : public Files {
+public:
+    ~PosixFiles() override;
+    std::optional<std::string> read_file(const std::string& name) override;
+    FileError create(const std::string& name) override;
+    FileError write(std::string_view bytes) override;
+    FileError sync() override;
+    FileError close() override;
+    FileError rename(const std::string& from, const std::string& to) override;
+    void remove(const std::string& name) override;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace bluedot

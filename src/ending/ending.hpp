@@ -1,0 +1,17 @@
+#pragma once
+#include "core/game.hpp"
+
+namespace bluedot {
+
+// The hourly tick, run by the turn loop every 60 command lines. Returns
+// NextCommand to go on, GameOver when the mall has closed.
+Next clock_tick(Game& game);
+// Paying at the Video Stop counter (and the end of a player killed in a
+// fight): the win, or thrown out with too little money.
+Next checkout(Game& game);
+// Seen, caught or arrested: the screen cleared, the final statistics.
+Next caught_ending(Game& game);
+// The closing screen of every ending.
+Next final_statistics(Game& game);
+
+}  // namespace bluedot

@@ -1,0 +1,84 @@
+#include "core/credits.hpp"
+#include "ending/ending.hpp"
+
+namespace bluedot {
+
+Next checkout(Game& game) {
+    GameState& s = game.state;
+    if (s.hit_points < 1 || s.player_died == 1) {
+        game.console.clear_screen();
+        return final_statistics(game);
+    }
+    colour(game, 7);
+    if (s.gold < 22) {
+        print(game, "He scowls.");
+        pause(game, 1);
+        print(game, "You don't have enough money!");
+        pause(game, 1);
+        print(game, "'Out of my store, you jerk off!'");
+        pause(game, 1);
+        print(game, "You are thrown head first out of Video Stop.");
+        pause(game, 1);
+        s.room = Room::NorthByPets;
+        print(game, "Go get some more cash before the store closes!");
+        pause(game, 1);
+        return Next::NextCommand;
+    }
+    s.gold -= 22;
+    print(game, "You have successfully purchased Hamster Adventures!");
+    pause(game, 1);
+    print(game, "Thomas will be wetting his pants over this for weeks, man!");
+    pause(game, 1);
+    print(game, "Great going, man!");
+    pause(game, 1);
+    print(game, "");
+    print(game, "THE END");
+    pause(game, 2);
+    game.console.clear_screen();
+    return final_statistics(game);
+}
+
+Next caught_ending(Game& game) {
+    game.console.clear_screen();
+    return final_statistics(game);
+}
+
+Next final_statistics(Game& game) {
+    const GameState& s = game.state;
+    print(game, "");
+    print(game, "Your final stats were:");
+    print(game, "");
+    print_inline(game, "Hit points: ");
+    colour(game, 8);
+    print_number(game, s.hit_points);
+    colour(game, 7);
+    print_inline(game, "/");
+    colour(game, 8);
+    print(game, format_number(s.max_hit_points));
+    colour(game, 7);
+    print_inline(game, "Gold coins:");
+    colour(game, 8);
+    print_number(game, s.gold);
+    colour(game, 7);
+    print_inline(game, "     Experience (exp):");
+    colour(game, 8);
+    print(game, format_number(s.experience));
+    colour(game, 7);
+    print_inline(game, "Score:");
+    colour(game, 8);
+    print(game, format_number(s.score));
+    colour(game, 7);
+    print(game, "");
+    print(game, "Great going, man!");
+    pause(game, 1);
+    print(game, "");
+    print(game, "THE END");
+    print(game, "");
+    colour(game, 10);
+    print(game, kContactAddress);
+    // The last screen stays up until the player has read it.
+    game.console.wait_key();
+    return Next::GameOver;
+}
+
+}  // namespace bluedot

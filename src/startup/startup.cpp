@@ -1,0 +1,140 @@
+#include "startup/startup.hpp"
+
+#include <initializer_list>
+
+#include "core/credits.hpp"
+
+namespace bluedot {
+namespace {
+
+void print_lines(Game& game, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) print(game, line);
+}
+
+// Every page ends the same way; false when the input has ended.
+bool press_any_key(Game& game) {
+    print(game, "");
+    colour(game, 14);
+    print(game, "*** Press any key ***");
+    auto key = game.console.wait_key();
+    if (!key) return false;
+    game.state.command.line = *key;
+    return true;
+}
+
+void title(Game& game) {
+    Console& console = game.console;
+    console.set_text_mode();
+    console.set_colours(8, 8);
+    console.clear_screen();
+    console.set_colours(8, 8);
+    colour(game, 12);
+    print(game, "Blue Dot Markdown");
+    colour(game, 13);
+    print_inline(game, "*** ");
+    colour(game, 5);
+    print_inline(game, "Version 1.20c ");
+    colour(game, 13);
+    print(game, "***");
+    colour(game, 15);
+    print_inline(game, "By");
+    colour(game, 7);
+    print_inline(game, ":");
+    colour(game, 8);
+    print(game, kAuthorCredit);
+    console.set_colours(7, 8);
+    print(game, "");
+    console.set_colours(7, 8);
+}
+
+bool introduction(Game& game) {
+    print_lines(game, {"You are in search of the latest", "bargain at Speaksville Mall when",
+                       "it hits you! Your brother Thomas", "wants the latest video game for",
+                       "his Gamestar console. The game, 'Hamster", "Adventures' costs $50 and you only",
+                       "have $35. That is $15 more than you", "have on hand."});
+    if (!press_any_key(game)) return false;
+    print(game, "");
+    game.console.set_colours(7, 8);
+    print_lines(game, {"The only way you can afford a copy", "is to locate a pricing gun with the",
+                       "'Blue Dot Markdown' label affixed", "to it. One of the managers of the",
+                       "video game store in the mall has", "this label -- but you forgot to",
+                       "ask your brother who was on shift", "today!"});
+    if (!press_any_key(game)) return false;
+    print(game, "");
+    game.console.set_colours(7, 8);
+    print_lines(game, {"Too late to turn back, you'll need", "to ask around and use your wits",
+                       "to both dodge the security cameras", "(relabeling a priced item is a",
+                       "misdemeanor!) and label the game", "before the day is over!"});
+    print(game, "");
+    colour(game, 10);
+    print(game, "Good luck!");
+    return press_any_key(game);
+}
+
+// The saved-game question, until it is answered "y" or "n"; empty when the
+// input has ended.
+std::optional<std::string> saved_game_question(Game& game) {
+    for (;;) {
+        colour(game, 7);
+        print_inline(game, "Are you playing a saved game? ");
+        colour(game, 8);
+        print_inline(game, "(");
+        colour(game, 15);
+        print_inline(game, "y");
+        colour(game, 7);
+        print_inline(game, "/");
+        colour(game, 15);
+        print_inline(game, "n");
+        colour(game, 8);
+        print_inline(game, ")");
+        colour(game, 7);
+        print_inline(game, ":");
+        auto answer = game.console.read_line("", false);
+        if (!answer) return std::nullopt;
+        if (*answer == "y" || *answer == "n") return answer;
+    }
+}
+
+}  // namespace
+
+Next start_up(Game& game) {
+    title(game);
+    if (!introduction(game)) return Next::GameOver;
+    game.console.set_colours(7, 8);
+    game.console.clear_screen();
+    if (auto error = load_world(game)) return fatal_stop(game, *error);
+    set_program_start_values(game.state, game.world);
+    game.exits_label = "Obvious exits: ";
+    game.console.clear_screen();
+    game.state.gold = 50;
+    auto answer = saved_game_question(game);
+    if (!answer) return Next::GameOver;
+    if (*answer == "y") return load_game(game);
+    return new_game(game);
+}
+
+Next new_game(Game& game) {
+    GameState& s = game.state;
+    print(game, "");
+    print_inline(game, "Alright, what is your name, man?");
+    auto name = game.console.read_line("", false);
+    if (!name) return Next::GameOver;
+    s.player_name = *name;
+    print(game, "And what will you be known as (i.e. brave,");
+    print_inline(game, "weird, pimp, cool, etc.):");
+    auto title_typed = game.console.read_line("", false);
+    if (!title_typed) return Next::GameOver;
+    s.player_title = *title_typed;
+    pause(game, 1);
+    print(game, "");
+    print(game, "Alright, you're ready to rock, man!");
+    pause(game, 1);
+    print(game, "Remember, find the game and price it with the");
+    print(game, "blue dot markdown before the mall closes!");
+    pause(game, 3);
+    game.console.clear_screen();
+    set_new_game_values(s);
+    return Next::ShowRoom;
+}
+
+}  // namespace bluedot

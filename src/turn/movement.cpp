@@ -1,0 +1,93 @@
+#include "turn/movement.hpp"
+
+#include "ending/ending.hpp"
+
+namespace bluedot {
+namespace {
+
+Next refuse(Game& game) {
+    print(game, "You can't go that way.");
+    return Next::NextCommand;
+}
+
+Next jock_blocks(Game& game) {
+    colour(game, 7);
+    print(game, "The Jock stops you!");
+    pause(game, 1);
+    print_inline(game, "Jock says,'");
+    colour(game, 8);
+    print_inline(game, "What the fuck are you doing looking at my girlfriend?");
+    colour(game, 7);
+    print(game, "'");
+    return Next::NextCommand;
+}
+
+Next run_over(Game& game) {
+    colour(game, 7);
+    print(game, "FUCK!");
+    pause(game, 1);
+    colour(game, 11);
+    print(game, "(honk! honk! SCREEEEECCCCHHHH!)");
+    pause(game, 2);
+    colour(game, 7);
+    print(game, "You were run over by a car, too late for it to stop!");
+    pause(game, 2);
+    print(game, "Well, you died...");
+    pause(game, 2);
+    return final_statistics(game);
+}
+
+Next old_man_blocks(Game& game) {
+    colour(game, 7);
+    print(game, "The Old Man stops you.");
+    print_inline(game, "Old Man says,'");
+    colour(game, 8);
+    print_inline(game, "Hey, I know you! You're that punk kid Annie warned me about.");
+    colour(game, 7);
+    print(game, "'");
+    pause(game, 1);
+    return Next::NextCommand;
+}
+
+// The Punk guards the west of Fred's Mart, where the map has no door, so the
+// exit test always answers first; he is kept for a map that gets one.
+Next punk_blocks(Game& game) {
+    colour(game, 7);
+    print(game, "The punk stops you!");
+    pause(game, 1);
+    print_inline(game, "Punk says,'");
+    colour(game, 8);
+    print_inline(game, "Man, fuck you! What's your big problem, dick head?!");
+    colour(game, 7);
+    print(game, "'");
+    pause(game, 1);
+    return Next::NextCommand;
+}
+
+}  // namespace
+
+Next go_handler(Game& game) {
+    GameState& s = game.state;
+    const int direction = s.command.object;
+    if (direction < Row::North || direction > Row::Down) return refuse(game);
+    const int target = game.world.exits[s.room][direction];
+    if (target == 0) return refuse(game);
+    if (direction == Row::North && location(game, Row::Jock) == s.room) return jock_blocks(game);
+    if (s.room == Room::Crosswalk) {
+        s.roll = static_cast<int16_t>(game.random.draw(10));
+        if (s.roll >= 8) return run_over(game);
+    }
+    if (s.room == Room::NorthByPets && direction == Row::West && location(game, Row::OldMan) == s.room)
+        return old_man_blocks(game);
+    if (s.room == Room::FredsMart && direction == Row::West && location(game, Row::Punk) == s.room)
+        return punk_blocks(game);
+    s.room = static_cast<int16_t>(target);
+    colour(game, 15);
+    print_inline(game, "You move ");
+    print_inline(game, object_name(game, direction));
+    print(game, "...");
+    pause(game, 1);
+    return Next::ShowRoom;
+}
+
+}  // namespace bluedot

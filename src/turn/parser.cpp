@@ -1,0 +1,158 @@
+#include "turn/parser.hpp"
+
+#include <array>
+
+#include "combat/combat.hpp"
+#include "console/funky.hpp"
+#include "core/credits.hpp"
+#include "phone/phone.hpp"
+#include "startup/startup.hpp"
+#include "turn/movement.hpp"
+#include "turn/status.hpp"
+#include "turn/turn_loop.hpp"
+#include "verbs/verbs.hpp"
+
+namespace bluedot {
+namespace {
+
+using Handler = Next (*)(Game&);
+
+bool is_one_of(const std::string& line, std::initializer_list<const char*> spellings) {
+    for (const char* spelling : spellings)
+        if (line == spelling) return true;
+    return false;
+}
+
+Next refuse_command(Game& game) {
+    print(game, "I don't understand your command.");
+    return Next::NextCommand;
+}
+
+Next look(Game&) { return Next::ShowRoom; }
+
+Next move(Game& game, int direction) {
+    game.state.command.object = static_cast<int16_t>(direction);
+    return go_handler(game);
+}
+
+Next one_letter_command(Game& game) {
+    switch (game.state.command.line[0]) {
+        case '?': return show_score(game);
+        case 'l': return look(game);
+        case 'i': return show_inventory(game);
+        case 'q':
+            game.state.command.line = "quit";
+            return quit_game(game);
+        case 'n': return move(game, Row::North);
+        case 's': return move(game, Row::South);
+        case 'e': return move(game, Row::East);
+        case 'w': return move(game, Row::West);
+        case 'u': return move(game, Row::Up);
+        case 'd': return move(game, Row::Down);
+        default: return refuse_command(game);
+    }
+}
+
+Next dial_number(Game& game) {
+    if (game.state.room == Room::PayPhones) return pay_phone(game);
+    print(game, "Find a pay phone, man!");
+    pause(game, 1);
+    print(game, "Check by the food court...");
+    pause(game, 1);
+    return Next::NextCommand;
+}
+
+// The whole-line system commands, group by group; the first group that
+// matches decides. Empty when the line is none of them.
+std::optional<Handler> system_command(const Game& game) {
+    const std::string& line = game.state.command.line;
+    if (is_one_of(line, {"save", "sav", "save game", "sav game", "sv", "sv game"})) return save_game;
+    if (is_one_of(line, {"help", "mercy", "help command", "help commands"})) return show_help;
+    if (is_one_of(line, {"score", "sc"})) return show_score;
+    if (is_one_of(line, {"look", "lk"})) return look;
+    if (is_one_of(line, {"in", "inv", "inve", "inven", "invent", "inventory"})) return show_inventory;
+    if (line == "toggle" && game.state.funky_display == 0) return toggle_funky;
+    if (is_one_of(line, {"quit", "bye", "goodbye", "good bye", "exit"})) return quit_game;
+    if (line == "toggle" && game.state.funky_display == 1) return toggle_funky;
+    return std::nullopt;
+}
+
+int16_t find_verb(const Game& game) {
+    int16_t verb = 0;
+    for (int i = 1; i <= kVerbCount; ++i)
+        if (game.world.verbs[i] == game.state.command.words[1]) verb = static_cast<int16_t>(i);
+    return verb;
+}
+
+int16_t find_object(const Game& game) {
+    const auto& words = game.state.command.words;
+    int16_t object = 0;
+    for (int row = 1; row <= Row::Last; ++row) {
+        const ObjectRecord& record = game.world.objects[row];
+        if (record.name == words[2] || record.noun == words[2] || record.name == words[3] ||
+            record.noun == words[3])
+            object = static_cast<int16_t>(row);
+    }
+    return object;
+}
+
+// Verb number to handler; row 0 is never used.
+constexpr std::array<Handler, kVerbCount + 1> kDispatch = {
+    nullptr,        go_handler,     get_object,  get_object,  drop_object, wield_object, unwield_object,
+    wear_object,    remove_object,  use_object,  climb,       examine,     read_object,  buy,
+    sell,           eat,            drink,       kill,        say_refusal, say_refusal,  go_handler,
+};
+
+}  // namespace
+
+void split_words(ParsedCommand& command) {
+    const std::string& line = command.line;
+    std::size_t last_blank = 1;  // a line without blanks loses its first character
+    int entry = 1;
+    for (std::size_t position = 1; position <= line.size(); ++position) {
+        if (line[position - 1] != ' ') continue;
+        // A line with more blanks than entries keeps its first 24 splits and
+        // its last word in the last entry; nothing past the list is touched.
+        if (entry < kWordEntries) command.words[entry++] = line.substr(0, position - 1);
+        last_blank = position;
+    }
+    command.words[entry] = last_blank <= line.size() ? line.substr(last_blank) : std::string();
+    command.word_count = entry;
+}
+
+Next parse_command(Game& game) {
+    ParsedCommand& command = game.state.command;
+    if (command.line.size() == 1) return one_letter_command(game);
+    if (command.line == "dial number") return dial_number(game);
+    split_words(command);
+    if (auto handler = system_command(game)) return (*handler)(game);
+    command.verb = find_verb(game);
+    if (command.verb == 0) {
+        print(game, "I don't understand you.");
+        return Next::NextCommand;
+    }
+    command.object = find_object(game);
+    if (command.object == 0 && command.verb != 10 && command.verb != 11 && command.verb != 12) {
+        print(game, "You can't do that here.");
+        return Next::NextCommand;
+    }
+    return kDispatch[command.verb](game);
+}
+
+Next quit_game(Game& game) {
+    game.console.clear_screen();
+    colour(game, 7);
+    print(game, "Thanks for playing! :)");
+    colour(game, 10);
+    print(game, kContactAddress);
+    pause(game, 5);
+    return Next::GameOver;
+}
+
+Next say_refusal(Game& game) {
+    colour(game, 12);
+    print(game, "I don't understand your command.");
+    return Next::NextCommand;
+}
+
+}  // namespace bluedot

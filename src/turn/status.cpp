@@ -1,0 +1,109 @@
+#include "turn/status.hpp"
+
+#include "core/credits.hpp"
+
+namespace bluedot {
+
+Next show_score(Game& game) {
+    const GameState& s = game.state;
+    print_inline(game, "You are ");
+    print_inline(game, s.player_name);
+    print_inline(game, " the ");
+    print_inline(game, s.player_title);
+    print(game, "!");
+    print_inline(game, "You have");
+    print_number(game, s.hit_points);
+    print_inline(game, "hit points (of");
+    print_number(game, s.max_hit_points);
+    print_inline(game, ") and");
+    print_number(game, s.magic_points);
+    print_inline(game, "magic points (of");
+    print_number(game, s.max_magic_points);
+    print(game, ").");
+    print_inline(game, "You have");
+    print_number(game, s.experience);
+    print_inline(game, "experience points and");
+    print_number(game, s.gold);
+    print(game, "gold coins.");
+    print_inline(game, "Your alignment puts you in the category of ");
+    print_inline(game, s.alignment);
+    print(game, ".");
+    return Next::NextCommand;
+}
+
+Next show_inventory(Game& game) {
+    GameState& s = game.state;
+    auto held = [](int16_t code) {
+        return code == Location::Carried || code == Location::Wielded || code == Location::Worn;
+    };
+    s.items_carried = 0;
+    for (int row = Row::FirstThing; row <= Row::Last; ++row)
+        if (held(location(game, row))) s.items_carried += 1;
+    if (s.items_carried == 0) {
+        print(game, "Alas, you are empty handed.");
+        return Next::NextCommand;
+    }
+    print_inline(game, "You are carrying");
+    colour(game, 8);
+    print_number(game, s.items_carried);
+    colour(game, 7);
+    print(game, "items.");
+    for (int row = Row::FirstThing; row <= Row::Last; ++row) {
+        switch (location(game, row)) {
+            case Location::Carried:
+                colour(game, 7);
+                print_inline(game, "  ");
+                print(game, object_name(game, row));
+                break;
+            case Location::Wielded:
+                colour(game, 11);
+                print_inline(game, "  ");
+                print_inline(game, object_name(game, row));
+                colour(game, 12);
+                print(game, " (wielded)");
+                break;
+            case Location::Worn:
+                colour(game, 10);
+                print_inline(game, "  ");
+                print_inline(game, object_name(game, row));
+                colour(game, 5);
+                print(game, " (worn)");
+                break;
+            default: break;
+        }
+    }
+    return Next::NextCommand;
+}
+
+Next show_help(Game& game) {
+    print(game, "");
+    colour(game, 15);
+    print(game, "Help commands");
+    pause(game, 1);
+    print(game, "");
+    colour(game, 7);
+    print(game, "You play this game by entering in a verb and noun command sequence.");
+    pause(game, 1);
+    print_inline(game, "For instance, to use the pricing gun, type:");
+    colour(game, 8);
+    print(game, " use gun");
+    pause(game, 1);
+    colour(game, 7);
+    print(game, "Valid command include:");
+    pause(game, 1);
+    colour(game, 14);
+    print(game, "1. go 2. get 3. take 4. wield 5. unwield 6. wear 7. remove 8. use");
+    print(game, "9. climb 10. examine 11. read 12. drop 13. buy 14. sell 15. eat 16. drink");
+    print(game, "17. kill 18. quit 19. score 20. save 21. inventory 22. look");
+    pause(game, 3);
+    print(game, "");
+    colour(game, 7);
+    print_inline(game, "If you need help, e-mail the author at: ");
+    colour(game, 10);
+    print(game, kContactAddress);
+    print(game, "");
+    colour(game, 7);
+    return Next::NextCommand;
+}
+
+}  // namespace bluedot

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/game.hpp"
+
+namespace bluedot {
+
+Next show_score(Game& game);
+Next show_inventory(Game& game);
+Next show_help(Game& game);
+
+}  // namespace bluedot

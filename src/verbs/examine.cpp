@@ -1,0 +1,15 @@
+#include "verbs/verbs.hpp"
+
+namespace bluedot {
+
+// Not built yet: every verb here answers as the parser does for an unknown noun.
+Next examine(Game& game) {
+    print(game, "You can't do that here.");
+    return Next::NextCommand;
+}
+Next read_object(Game& game) {
+    print(game, "You can't do that here.");
+    return Next::NextCommand;
+}
+
+}  // namespace bluedot

@@ -1,0 +1,99 @@
+#pragma once
+// The one record of everything that changes during play.
+//
+// Whole numbers the game keeps in 16 bits are int16_t; the game's "reals"
+// (gold, experience, the flags, the hour, ...) are doubles, which hold every
+// whole value the game can reach exactly. Arithmetic on the 16-bit fields
+// goes through add16/set16 so that it saturates at the 16-bit limits instead
+// of overflowing.
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "world/world.hpp"
+
+namespace bluedot {
+
+inline constexpr int kWordEntries = 25;
+
+struct ParsedCommand {
+    std::string line;                              // as typed, blanks at both ends dropped
+    std::array<std::string, kWordEntries + 1> words;  // entries 1..25
+    int word_count = 0;
+    int16_t verb = 0;
+    int16_t object = 0;
+};
+
+struct GameState {
+    // Player
+    std::string player_name;
+    std::string player_title;
+    std::string alignment;
+    int16_t hit_points = 0;
+    int16_t max_hit_points = 0;
+    int16_t magic_points = 0;
+    int16_t max_magic_points = 0;
+    double gold = 0;
+    double experience = 0;
+    double level = 0;
+    double score = 0;
+
+    // Position and objects
+    int16_t room = 0;
+    std::array<int16_t, 51> object_location{};  // rows 1..43
+    double items_carried = 0;
+    double wielding = 0;
+    double armor = 0;
+
+    // Clock
+    double hour = 0;
+    int16_t turn_count = 0;
+
+    // Story flags
+    double gun_lesson = 0;
+    double dog_follows = 0;
+    double sign_egged = 0;
+    double stoned = 0;
+    double funky_display = 0;
+    double drugie_deal_done = 0;
+    double player_died = 0;
+
+    // The fight in progress
+    double weapon = 0;
+    double weapon_strength = 0;
+    double opponent_hit_points = 0;
+    double taunt_roll = 0;
+    double kill_experience = 0;
+
+    // Other values
+    int16_t roll = 0;
+    std::string dialed_number;
+    std::string phone_answer;
+    int16_t new_game_mark = 0;
+    double reserved = 0;
+    ParsedCommand command;
+};
+
+// A whole value forced into 16 bits, stopping at the limits.
+inline int16_t saturate16(double value) {
+    if (std::isnan(value)) return 0;
+    const double rounded = std::nearbyint(value);
+    if (rounded >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+    if (rounded <= std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+    return static_cast<int16_t>(rounded);
+}
+inline void set16(int16_t& field, double value) { field = saturate16(value); }
+inline void add16(int16_t& field, double delta) { field = saturate16(static_cast<double>(field) + delta); }
+
+// The values every field has when the program starts, before the saved-game
+// question: all zero and empty, the objects where the world puts them, and
+// 50 gold.
+void set_program_start_values(GameState& state, const WorldData& world);
+
+// The new-game values, in the order a new game sets them.
+void set_new_game_values(GameState& state);
+
+}  // namespace bluedot

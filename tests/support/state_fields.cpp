@@ -1,0 +1,103 @@
+#include "state_fields.hpp"
+
+#include <cstdlib>
+#include <string_view>
+#include <variant>
+
+namespace bluedot::testing {
+namespace {
+
+using FieldRef = std::variant<std::string*, int16_t*, double*>;
+
+std::optional<FieldRef> find_field(GameState& s, const std::string& name) {
+    if (name.rfind("location ", 0) == 0) {
+        const int row = std::atoi(name.c_str() + 9);
+        if (row < 1 || row > Row::Last) return std::nullopt;
+        return FieldRef(&s.object_location[row]);
+    }
+    struct Entry {
+        const char* name;
+        FieldRef ref;
+    };
+    const Entry entries[] = {
+        {"player_name", &s.player_name},
+        {"player_title", &s.player_title},
+        {"alignment", &s.alignment},
+        {"hit_points", &s.hit_points},
+        {"max_hit_points", &s.max_hit_points},
+        {"magic_points", &s.magic_points},
+        {"max_magic_points", &s.max_magic_points},
+        {"gold", &s.gold},
+        {"experience", &s.experience},
+        {"level", &s.level},
+        {"score", &s.score},
+        {"room", &s.room},
+        {"items_carried", &s.items_carried},
+        {"wielding", &s.wielding},
+        {"armor", &s.armor},
+        {"hour", &s.hour},
+        {"turn_count", &s.turn_count},
+        {"gun_lesson", &s.gun_lesson},
+        {"dog_follows", &s.dog_follows},
+        {"sign_egged", &s.sign_egged},
+        {"stoned", &s.stoned},
+        {"funky_display", &s.funky_display},
+        {"drugie_deal_done", &s.drugie_deal_done},
+        {"player_died", &s.player_died},
+        {"weapon", &s.weapon},
+        {"weapon_strength", &s.weapon_strength},
+        {"opponent_hit_points", &s.opponent_hit_points},
+        {"taunt_roll", &s.taunt_roll},
+        {"kill_experience", &s.kill_experience},
+        {"roll", &s.roll},
+        {"dialed_number", &s.dialed_number},
+        {"phone_answer", &s.phone_answer},
+        {"new_game_mark", &s.new_game_mark},
+        {"reserved", &s.reserved},
+        {"command.line", &s.command.line},
+        {"command.object", &s.command.object},
+        {"command.verb", &s.command.verb},
+    };
+    for (const Entry& entry : entries)
+        if (name == entry.name) return entry.ref;
+    return std::nullopt;
+}
+
+bool parse_number(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+}  // namespace
+
+bool set_field(GameState& state, const std::string& name, const std::string& value) {
+    auto field = find_field(state, name);
+    if (!field) return false;
+    if (auto* text = std::get_if<std::string*>(&*field)) {
+        **text = value;
+        return true;
+    }
+    double number = 0;
+    if (!parse_number(value, number)) return false;
+    if (auto* small = std::get_if<int16_t*>(&*field))
+        **small = saturate16(number);
+    else
+        *std::get<double*>(*field) = number;
+    return true;
+}
+
+std::optional<std::string> get_field(const GameState& state, const std::string& name) {
+    auto field = find_field(const_cast<GameState&>(state), name);
+    if (!field) return std::nullopt;
+    if (auto* text = std::get_if<std::string*>(&*field)) return **text;
+    if (auto* small = std::get_if<int16_t*>(&*field)) return std::to_string(**small);
+    const double number = *std::get<double*>(*field);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.0f", number);
+    if (number != static_cast<double>(static_cast<long long>(number))) return std::to_string(number);
+    return std::string(buffer);
+}
+
+}  // namespace bluedot::testing
