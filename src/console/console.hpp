@@ -35,6 +35,10 @@ public:
     // line with blanks at both ends dropped. Keys already queued are taken
     // first. Empty optional: the input has ended (nobody can type any more).
     virtual std::optional<std::string> read_line(std::string_view prompt, bool question_mark) = 0;
+    // The line input of the command prompt: the same as read_line with no
+    // prompt, but a console may offer the earlier command lines of this game
+    // for recall here (and only here).
+    virtual std::optional<std::string> read_command_line() { return read_line("", false); }
     // Wait whole seconds, or until a key pressed after the pause began; that
     // key stays queued for the next input.
     virtual void pause(int seconds) = 0;

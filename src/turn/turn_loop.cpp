@@ -159,7 +159,7 @@ Next next_command(Game& game) {
     colour(game, 6);
     print_inline(game, ">");
     colour(game, 7);
-    std::optional<std::string> line = game.console.read_line("", false);
+    std::optional<std::string> line = game.console.read_command_line();
     if (!line) return Next::GameOver;
     s.command.line = std::move(*line);
     return parse_command(game);
