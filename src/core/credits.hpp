@@ -5,6 +5,6 @@
 namespace bluedot {
 
 inline constexpr const char* kAuthorCredit = " The Blue Dot Markdown team";
-inline constexpr const char* kContactAddress = "See README.md of the Blue Dot Markdown project";
+inline constexpr const char* kContactAddress = "the Blue Dot Markdown team (see README.md)";
 
 }  // namespace bluedot
