@@ -1,11 +1,97 @@
 #include "phone/phone.hpp"
 
-namespace bluedot {
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
-// Not built yet: every verb here answers as the parser does for an unknown noun.
-Next pay_phone(Game& game) {
-    print(game, "You can't do that here.");
+namespace bluedot {
+namespace {
+
+// The phone only takes numbers from around here.
+constexpr std::array<std::string_view, 4> kAreaCodes = {"928", "602", "480", "520"};
+// Every way the player might write Jenny's number down.
+constexpr std::array<std::string_view, 5> kJennysNumber = {
+    "928-555-1256", "928555-1256", "9285551256", "928 555 1256", "928 5551256",
+};
+// Fifty cents a call, in the gold the player counts.
+constexpr double kCallCost = 5;
+// The dealer's lines all start with a 7 right after the area code.
+constexpr std::size_t kDealerMarkAt = 3;
+constexpr char kDealerMark = '7';
+
+template <std::size_t N>
+bool is_one_of(std::string_view text, const std::array<std::string_view, N>& texts) {
+    for (std::string_view candidate : texts)
+        if (text == candidate) return true;
+    return false;
+}
+
+// Fifty cents a try; the phone beeps when the player is short, but takes
+// the coin all the same.
+void deposit_coin(Game& game) {
+    if (game.state.gold < kCallCost) {
+        colour(game, 7);
+        print_inline(game, "The pay phone beeps,'");
+        colour(game, 8);
+        print_inline(game, "Please deposit 50 more cents.");
+        colour(game, 7);
+        print(game, "'");
+    }
+    game.state.gold -= kCallCost;
+    colour(game, 6);
+    print(game, "You deposit .50 cents into the pay phone.");
+    pause(game, 1);
+    print(game, "");
+}
+
+Next busy_signal(Game& game) {
+    colour(game, 8);
+    print_inline(game, "FUCK! ");
+    colour(game, 7);
+    print(game, "The phone's fucking busy!");
+    pause(game, 1);
+    colour(game, 11);
+    print(game, "(click)");
+    pause(game, 1);
     return Next::NextCommand;
+}
+
+}  // namespace
+
+Next pay_phone(Game& game) {
+    GameState& s = game.state;
+    // The phone asks until it gets an area code it knows, a coin each time.
+    for (;;) {
+        deposit_coin(game);
+        colour(game, 8);
+        print_inline(game, "Enter number to dial (area code first):");
+        colour(game, 14);
+        std::optional<std::string> number = game.console.read_line("", false);
+        if (!number) return Next::GameOver;
+        s.dialed_number = *number;
+        if (is_one_of(std::string_view(s.dialed_number).substr(0, 3), kAreaCodes)) break;
+        colour(game, 7);
+        print(game, "");
+        print(game, "Invalid area code. Valid ones are 480,520,602 and 928.");
+        pause(game, 1);
+    }
+
+    if (is_one_of(s.dialed_number, kJennysNumber)) return jennys_call(game);
+
+    colour(game, 11);
+    print(game, "(the phone is ready...)");
+    pause(game, 1);
+    colour(game, 7);
+
+    if (s.dialed_number.size() > kDealerMarkAt && s.dialed_number[kDealerMarkAt] == kDealerMark) {
+        s.command.object = Row::Drugie;
+        return dealers_call(game);
+    }
+
+    s.roll = static_cast<int16_t>(game.random.draw(10));
+    if (s.roll >= 4) return busy_signal(game);
+    return wrong_number_call(game);
 }
 
 }  // namespace bluedot
