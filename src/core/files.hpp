@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bluedot {
 
@@ -33,5 +34,11 @@ public:
     // Remove a file if it is there; a failure here is not reported.
     virtual void remove(const std::string& name) = 0;
 };
+
+// Writes a file whole or not at all: the pieces go, one write each, into
+// "<name>.tmp", which is synced, closed and then renamed over the name. When
+// any step fails, the temporary file is removed, a file already under the
+// name is left exactly as it was, and the step's error is returned.
+FileError replace_file(Files& files, const std::string& name, const std::vector<std::string>& pieces);
 
 }  // namespace bluedot

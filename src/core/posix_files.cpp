@@ -28,7 +28,13 @@ std::optional<std::string> PosixFiles::read_file(const std::string& name) {
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) {
+            // Not a file that can be read (a folder of that name, ...): as
+            // good as no file at all, never a short one.
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
         content.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);

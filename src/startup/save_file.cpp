@@ -1,13 +1,69 @@
+#include "startup/save_file.hpp"
+
+#include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 
 namespace bluedot {
+namespace {
 
-// Not built yet: saving and loading.
+std::string save_file_name(const std::string& player_name) { return player_name + ".sav"; }
+
+bool refuse_as_file_name(Game& game, std::string_view name) {
+    if (is_plain_file_name(name)) return false;
+    print(game, "That name can't be a save file name, man! Try another.");
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file_name(Game& game, std::string_view prompt, bool question_mark) {
+    for (;;) {
+        std::optional<std::string> name = game.console.read_line(prompt, question_mark);
+        if (!name || !refuse_as_file_name(game, *name)) return name;
+    }
+}
+
+// The earlier save is replaced only once the new one is whole on the disk,
+// so a save that fails loses nothing and play goes on.
 Next save_game(Game& game) {
-    print(game, "You can't do that here.");
+    const std::string& name = game.state.player_name;
+    // A name from a save file is not checked where it was typed; it must
+    // not reach the screen or the file system unchecked.
+    if (refuse_as_file_name(game, name)) return Next::NextCommand;
+    print_inline(game, "Saving ");
+    print_inline(game, name);
+    print(game, "...");
+    std::vector<std::string> pieces = save_lines(game.state);
+    for (std::string& line : pieces) line += kSaveLineEnd;
+    if (FileError error = replace_file(game.files, save_file_name(name), pieces)) {
+        print_inline(game, "Save failed: ");
+        print(game, *error);
+        print(game, "Nothing was saved; any earlier save is kept as it was.");
+        pause(game, 1);
+        return Next::NextCommand;
+    }
+    print(game, "Done.");
+    pause(game, 1);
     return Next::NextCommand;
 }
 
-Next load_game(Game& game) { return fatal_stop(game, "File not found"); }
+Next load_game(Game& game) {
+    GameState& s = game.state;
+    print(game, "");
+    std::optional<std::string> name = read_file_name(game, "Enter your name", true);
+    if (!name) return Next::GameOver;
+    s.player_name = std::move(*name);
+    print(game, "");
+    print(game, "Alright, man! Hold on while I load it up...");
+    pause(game, 1);
+    print(game, "");
+    const std::optional<std::string> text = game.files.read_file(save_file_name(s.player_name));
+    if (!text) return fatal_stop(game, "File not found");
+    if (std::optional<std::string> error = read_save(*text, s)) return fatal_stop(game, *error);
+    print(game, "Done.");
+    pause(game, 1);
+    game.console.clear_screen();
+    return Next::ShowRoom;
+}
 
 }  // namespace bluedot

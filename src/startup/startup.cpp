@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/credits.hpp"
+#include "startup/save_file.hpp"
 
 namespace bluedot {
 namespace {
@@ -116,8 +117,8 @@ Next start_up(Game& game) {
 Next new_game(Game& game) {
     GameState& s = game.state;
     print(game, "");
-    print_inline(game, "Alright, what is your name, man?");
-    auto name = game.console.read_line("", false);
+    // The name becomes the save file's name, so it must be able to be one.
+    auto name = read_file_name(game, "Alright, what is your name, man?", false);
     if (!name) return Next::GameOver;
     s.player_name = *name;
     print(game, "And what will you be known as (i.e. brave,");

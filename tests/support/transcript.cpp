@@ -14,6 +14,13 @@
 namespace bluedot::testing {
 namespace {
 
+// "fault write 3 Disk full": the third write of the game fails with that text.
+struct Fault {
+    std::string step;
+    int call = 0;
+    std::string error;
+};
+
 struct Case {
     std::string setup = "new";
     std::string name = "Sam";
@@ -27,6 +34,8 @@ struct Case {
     bool has_output = false;
     std::vector<std::pair<std::string, std::string>> state;
     std::map<std::string, std::string> expected_files;
+    std::vector<Fault> faults;
+    std::vector<std::string> absent_files;
     std::vector<std::string> errors;
 };
 
@@ -76,6 +85,12 @@ void parse_header_line(Case& c, const std::string& line, const std::filesystem::
         std::string name, fixture;
         words >> name >> fixture;
         c.files[name] = read_whole(folder / fixture);
+    } else if (keyword == "fault") {
+        Fault fault;
+        words >> fault.step >> fault.call >> std::ws;
+        std::getline(words, fault.error);
+        if (fault.call < 1 || fault.error.empty()) c.errors.push_back("bad fault line: " + line);
+        c.faults.push_back(fault);
     } else if (keyword == "start") {
         words >> c.start;
         if (c.start != "show_room" && c.start != "next_command") c.errors.push_back("unknown start: " + line);
@@ -96,6 +111,9 @@ Case parse_case(const std::string& path) {
                 file_section = section.substr(5);
                 c.expected_files[file_section].clear();
                 section = "file";
+            } else if (section.rfind("no file ", 0) == 0) {
+                c.absent_files.push_back(section.substr(8));
+                section = "no file";
             } else if (section == "output") {
                 c.has_output = true;
             } else if (section != "input" && section != "state") {
@@ -115,6 +133,8 @@ Case parse_case(const std::string& path) {
             c.state.push_back(field_and_value(line));
         } else if (section == "file") {
             c.expected_files[file_section] += line + "\r\n";
+        } else if (section == "no file" && !line.empty()) {
+            c.errors.push_back("a --- no file section has no lines: " + line);
         }
     }
     if (!c.has_output) c.errors.push_back("the case has no --- output section");
@@ -159,6 +179,13 @@ TranscriptResult run_transcript(const std::string& path) {
     ScriptedRandom random(c.random);
     MemoryFiles files;
     files.files.insert(c.files.begin(), c.files.end());
+    std::map<std::string, int> calls;
+    files.fault = [&c, &calls](const std::string& step, const std::string&) -> FileError {
+        const int call = ++calls[step];
+        for (const Fault& fault : c.faults)
+            if (fault.step == step && fault.call == call) return fault.error;
+        return std::nullopt;
+    };
     Game game(console, random, files);
     for (const std::string& line : c.input) {
         if (line.rfind("@key", 0) == 0)
@@ -204,6 +231,12 @@ TranscriptResult run_transcript(const std::string& path) {
         else if (*got != content)
             report << "file " << name << " differs:\n" << diff_records(content, *got);
     }
+    for (const std::string& name : c.absent_files)
+        if (files.read_file(name)) report << "file " << name << " is there, and should not be\n";
+    for (const Fault& fault : c.faults)
+        if (calls[fault.step] < fault.call)
+            report << "fault " << fault.step << ' ' << fault.call << " never came: only " << calls[fault.step]
+                   << " calls\n";
     result.report = report.str();
     result.passed = result.report.empty();
     return result;
