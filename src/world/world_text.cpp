@@ -45,7 +45,7 @@ const std::string_view world_text = R"WORLD(
 "Creep","creep","A greasy creep hiding in a stall of the women's restroom. What a pervert!"
 "Drugie","drugie","A twitchy drugie in a dirty trench coat. His pockets bulge with God knows       what, man."
 "Sales Associate","associate","A Radio House sales associate with a name tag and a fake smile. Just looking?"
-"Fred","fred","Your Uncle Fred, owner of Fred's Mart. He has run every kind of store gadget    ever made."
+"Fred","fred","Your Uncle Fred, owner of Fred's Mart. He knows how to work every store gadget  ever made."
 "Metal Crowbar","crowbar","This is a deadly metal crowbar (perfect as a weapon)."
 "9mm pistol","pistol","A 9mm pistol. Holy shit, man! Where did the drugie get this thing?!"
 "9mm clip","clip","A clip of 9mm bullets. Useless without a gun, dipstick."
