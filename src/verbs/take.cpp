@@ -1,31 +1,143 @@
+#include <array>
+
 #include "verbs/verbs.hpp"
 
 namespace bluedot {
+namespace {
 
-// Not built yet: every verb here answers as the parser does for an unknown noun.
+// The carry limit: a ninth object does not fit in the player's hands. Worn
+// and wielded objects still count.
+constexpr double kCarryLimit = 8;
+
+// What lies about the mall and can be picked up.
+constexpr std::array takeable{
+    Row::CherrySlurpie,  Row::TurkeySandwich, Row::Stapler,           Row::PricingGun, Row::Pencil,
+    Row::TrashCanLid,    Row::Eggs,           Row::BlueDotMarkdown,   Row::Rock,       Row::HamsterAdventures,
+    Row::Gamestar,       Row::SurgeProtector, Row::SVideoCable,       Row::DvdPlayer,  Row::Globe,
+    Row::Pistol,         Row::Clip,           Row::Drugs,
+};
+
+// What makes a weapon, however ackward.
+constexpr std::array wieldable{
+    Row::Stapler,        Row::PricingGun, Row::Pencil,       Row::Eggs,   Row::Rock,
+    Row::SurgeProtector, Row::Chicken,    Row::MetalCrowbar, Row::Pistol, Row::MetalDetector,
+};
+
+// What can be put on as armor; each counts its row number into the armor.
+constexpr std::array wearable{Row::TrashCanLid, Row::SurgeProtector, Row::SVideoCable, Row::CarvedElephant};
+
+template <std::size_t N>
+bool listed(const std::array<int, N>& rows, int row) {
+    for (int listed_row : rows)
+        if (listed_row == row) return true;
+    return false;
+}
+
+// Directions, characters, the crowbar and the detector: nothing a hand can
+// close around. The Globe and the Drugie's three things are the exceptions
+// above the characters.
+bool never_pickable(int row) {
+    if (row < Row::FirstThing) return true;
+    return row > Row::CarvedElephant && row != Row::Globe && row != Row::Pistol && row != Row::Clip &&
+           row != Row::Drugs;
+}
+
+Next answer(Game& game, std::string_view text) {
+    print(game, text);
+    return Next::NextCommand;
+}
+
+}  // namespace
+
 Next get_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == s.room && listed(takeable, row) && s.items_carried < kCarryLimit) {
+        s.items_carried += 1;
+        location(game, row) = Location::Carried;
+        return answer(game, "Taken.");
+    }
+    // Full hands answer first, whatever was asked for.
+    if (s.items_carried >= kCarryLimit) return answer(game, "You are carrying too much.");
+    if (never_pickable(row)) return answer(game, "You can't pick that up!");
+    return answer(game, "You can't pick that up (too much weight).");
 }
+
 Next drop_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == Location::Carried) {
+        location(game, row) = s.room;
+        s.items_carried -= 1;
+        return answer(game, "Dropped.");
+    }
+    if (location(game, row) == Location::Wielded) return answer(game, "You must unwield that first.");
+    if (location(game, row) == Location::Worn) return answer(game, "You must remove that first.");
+    return answer(game, "You can't do that.");
 }
+
 Next wield_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == Location::Carried && s.wielding == 0 && listed(wieldable, row)) {
+        s.wielding = 1;
+        location(game, row) = Location::Wielded;
+        print(game, "Feels ackward, but ok...");
+        print_inline(game, "You wield ");
+        print_inline(game, object_name(game, row));
+        return answer(game, ".");
+    }
+    // With the clip in hand the pistol is loaded and wielded straight from
+    // wherever it is, the floor of the room included.
+    if (row == Row::Pistol && location(game, Row::Clip) == Location::Carried && s.wielding == 0) {
+        location(game, Row::Pistol) = Location::Wielded;
+        s.wielding = 1;
+        print(game, "You wield the 9mm handgun.");
+        pause(game, 1);
+        print(game, "You slap a clip into the gun. Ready to fire, biatch!");
+        pause(game, 1);
+        return Next::NextCommand;
+    }
+    if (row == Row::Pistol) return answer(game, "Damn, biatch! You need bullets to use this bad boy!");
+    return answer(game, "That cannot be wielded.");
 }
+
 Next unwield_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == Location::Wielded) {
+        location(game, row) = Location::Carried;
+        s.wielding = 0;
+        return answer(game, "Ok.");
+    }
+    return answer(game, "That cannot be unwielded.");
 }
+
 Next wear_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == Location::Carried && listed(wearable, row)) {
+        location(game, row) = Location::Worn;
+        s.armor += row;
+        print(game, "A bit ackward, but ok...");
+        print_inline(game, "You wear ");
+        print_inline(game, object_name(game, row));
+        return answer(game, ".");
+    }
+    return answer(game, "You can't wear that.");
 }
+
 Next remove_object(Game& game) {
-    print(game, "You can't do that here.");
-    return Next::NextCommand;
+    GameState& s = game.state;
+    const int row = s.command.object;
+    if (location(game, row) == Location::Worn) {
+        location(game, row) = Location::Carried;
+        s.armor -= row;
+        print_inline(game, "You remove ");
+        print_inline(game, object_name(game, row));
+        return answer(game, ".");
+    }
+    return answer(game, "You can't remove that.");
 }
 
 }  // namespace bluedot
