@@ -1,12 +1,14 @@
 # Short commands for the usual jobs. Everything builds with CMake.
 BUILD ?= build
 CHECK_BUILD ?= build-check
+BENCH_BUILD ?= build-bench
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz clean
+.PHONY: all build play test check fuzz install bench clean
 
 all: build
 
@@ -41,5 +43,16 @@ fuzz:
 	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
+# The game in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man6.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The console measured against this machine's own limits, in a build of its
+# own; writes bench/RESULTS.md. Not a test: `make test` never runs it.
+bench:
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_BENCH=ON -DBLUEDOT_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/bluedot_bench
+
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
