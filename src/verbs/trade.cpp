@@ -118,6 +118,10 @@ Next sell(Game& game) {
         print_inline(game, " for");
         print_number(game, s.roll);
         print(game, "gold coins.");
+        // John takes it off the player's body or out of the weapon hand as
+        // well: nothing is left wielded, and it shields nobody any more.
+        if (location(game, row) == Location::Wielded) s.wielding = 0;
+        if (location(game, row) == Location::Worn) s.armor -= row;
         location(game, row) = Location::held_by(Row::Sally);
         s.items_carried -= 1;
         s.gold += s.roll;
