@@ -23,6 +23,15 @@ bool is_one_of(const std::string& line, std::initializer_list<const char*> spell
     return false;
 }
 
+// How many bytes the line's first character takes: a key outside plain
+// ASCII reaches the game as several bytes of UTF-8, yet it is one character
+// on the screen and one letter to the player.
+std::size_t first_character_size(const std::string& line) {
+    std::size_t size = line.empty() ? 0 : 1;
+    while (size < line.size() && (static_cast<unsigned char>(line[size]) & 0xC0) == 0x80) ++size;
+    return size;
+}
+
 Next refuse_command(Game& game) {
     print(game, "I don't understand your command.");
     return Next::NextCommand;
@@ -107,7 +116,8 @@ constexpr std::array<Handler, kVerbCount + 1> kDispatch = {
 
 void split_words(ParsedCommand& command) {
     const std::string& line = command.line;
-    std::size_t last_blank = 1;  // a line without blanks loses its first character
+    // A line without blanks loses its first character.
+    std::size_t last_blank = first_character_size(line);
     int entry = 1;
     for (std::size_t position = 1; position <= line.size(); ++position) {
         if (line[position - 1] != ' ') continue;
@@ -116,13 +126,14 @@ void split_words(ParsedCommand& command) {
         if (entry < kWordEntries) command.words[entry++] = line.substr(0, position - 1);
         last_blank = position;
     }
-    command.words[entry] = last_blank <= line.size() ? line.substr(last_blank) : std::string();
+    command.words[entry] = line.substr(last_blank);
     command.word_count = entry;
 }
 
 Next parse_command(Game& game) {
     ParsedCommand& command = game.state.command;
-    if (command.line.size() == 1) return one_letter_command(game);
+    if (!command.line.empty() && command.line.size() == first_character_size(command.line))
+        return one_letter_command(game);
     if (command.line == "dial number") return dial_number(game);
     split_words(command);
     if (auto handler = system_command(game)) return (*handler)(game);
