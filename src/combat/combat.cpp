@@ -7,11 +7,12 @@
 namespace bluedot {
 namespace {
 
-// The fighter's pieces of a fight line: text, the opponent's name, text.
-void say_about(Game& game, std::string_view before, int opponent, std::string_view after) {
+// A fight line: text, the opponent's name, text; then the pause, if any.
+void say_about(Game& game, std::string_view before, int opponent, std::string_view after, int seconds = 0) {
     print_inline(game, before);
     print_inline(game, object_name(game, opponent));
     print(game, after);
+    if (seconds > 0) pause(game, seconds);
 }
 
 void say(Game& game, std::string_view text, int seconds) {
@@ -81,28 +82,23 @@ void choose_strength(Game& game) {
 void weapon_hit(Game& game, int opponent) {
     GameState& s = game.state;
     if (s.weapon == Row::Stapler) {
-        say_about(game, "You STAPLED ", opponent, " to a fucking wall!");
-        pause(game, 1);
+        say_about(game, "You STAPLED ", opponent, " to a fucking wall!", 1);
         s.opponent_hit_points -= 50;
     }
     if (s.weapon == Row::PricingGun) {
-        say_about(game, "You DEVALUED ", opponent, " by 25 dollars!");
-        pause(game, 1);
+        say_about(game, "You DEVALUED ", opponent, " by 25 dollars!", 1);
         s.opponent_hit_points -= 25;
         say(game, "PLAM! PLAM! ZIIIIIIIIIIIIIIIIPPPPPPPPPPPPPPPPPPP!!!!", 1);
         s.opponent_hit_points -= 3 * s.weapon_strength;
     }
     if (s.weapon == Row::Pencil) {
-        say_about(game, "You just POKED ", opponent, " in the forehead!");
-        pause(game, 1);
+        say_about(game, "You just POKED ", opponent, " in the forehead!", 1);
         s.opponent_hit_points -= 75;
-        say_about(game, "BLOOD starts pouring out of ", opponent, "'s head!");
-        pause(game, 1);
+        say_about(game, "BLOOD starts pouring out of ", opponent, "'s head!", 1);
         s.opponent_hit_points -= 2 * s.weapon_strength;
     }
     if (s.weapon == Row::Eggs) {
-        say_about(game, "You PELT ", opponent, " with a dozen eggs!");
-        pause(game, 1);
+        say_about(game, "You PELT ", opponent, " with a dozen eggs!", 1);
         s.opponent_hit_points -= 35;
         say(game, "PLAT! PLAT! PLUNK!", 1);
         s.opponent_hit_points -= s.weapon_strength;
@@ -110,14 +106,12 @@ void weapon_hit(Game& game, int opponent) {
     if (s.weapon == Row::Rock) {
         say(game, "SMACK!", 1);
         s.opponent_hit_points -= 85;
-        say_about(game, "You SMASHED ", opponent, " with a bone-crushing sound!");
-        pause(game, 1);
+        say_about(game, "You SMASHED ", opponent, " with a bone-crushing sound!", 1);
         s.opponent_hit_points -= 4 * s.weapon_strength;
     }
     if (s.weapon == Row::MetalDetector) {
         say(game, "WHAP!", 1);
-        say_about(game, "You SMACKED ", opponent, " upside the head!");
-        pause(game, 1);
+        say_about(game, "You SMACKED ", opponent, " upside the head!", 1);
         s.opponent_hit_points = 1;
     }
 }
@@ -128,44 +122,37 @@ void attack(Game& game, int opponent) {
     GameState& s = game.state;
     const int roll = s.roll;
     if (roll >= 1 && roll <= 5) {
-        say_about(game, "You missed ", opponent, ".");
-        pause(game, 1);
+        say_about(game, "You missed ", opponent, ".", 1);
     }
     if (roll >= 6 && roll <= 10 && loaded_pistol(game)) {
         say_about(game, "BLAM! BLAM! You shot ", opponent, " in the chest!");
         s.opponent_hit_points -= 150;
         pause(game, 1);
-        say_about(game, "Man, ", opponent, "'s bleeding badly!");
-        pause(game, 1);
+        say_about(game, "Man, ", opponent, "'s bleeding badly!", 1);
     }
     if (roll >= 6 && roll <= 10 && s.stoned == 1) {
         say(game, "You feel stoned!", 1);
-        say_about(game, "You start UNLOADING the clip at ", opponent, "'s chest!");
-        pause(game, 1);
+        say_about(game, "You start UNLOADING the clip at ", opponent, "'s chest!", 1);
         say(game, "BLAM! BLAM! BLAM!", 1);
         for (int shot = 0; shot < 3; ++shot) s.opponent_hit_points -= 100;
-        say_about(game, "You REALLY fucked up ", opponent, " now!");
-        pause(game, 1);
+        say_about(game, "You REALLY fucked up ", opponent, " now!", 1);
     }
     if (roll >= 11 && roll <= 15) weapon_hit(game, opponent);
     if (roll >= 16 && roll <= 20) {
-        say_about(game, "The ", opponent, " dodged your attack.");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " dodged your attack.", 1);
     }
     if (roll >= 21 && roll <= 25) {
-        say_about(game, "The ", opponent, " deflected your blow.");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " deflected your blow.", 1);
     }
     // The dog joins in only when the player's own blow was turned aside.
     if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
         colour(game, 8);
-        say_about(game, "Dog BITES ", opponent, " in the knee!");
-        pause(game, 1);
+        say_about(game, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
 }
 
-// A label in grey, then a figure in its own colour.
+// A label in the colour of the moment, then a figure in its own colour.
 void figure(Game& game, std::string_view label, int figure_colour, double value) {
     print_inline(game, label);
     colour(game, figure_colour);
@@ -213,8 +200,7 @@ void reply(Game& game, int opponent) {
     const int roll = s.roll;
     const double taunt = s.taunt_roll;
     if (roll >= 1 && roll <= 10) {
-        say_about(game, "The ", opponent, " missed you.");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " missed you.", 1);
     }
     if (taunt >= 12 && taunt <= 15) {
         says(game, opponent, "Owwww! Stop hurting me!");
@@ -233,20 +219,17 @@ void reply(Game& game, int opponent) {
         print(game, "");
     }
     if (roll >= 6 && roll <= 15) {
-        say_about(game, "The ", opponent, " hit you very hard!");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " hit you very hard!", 1);
         take_blow(game, 75);
     }
     if (roll >= 16 && roll <= 20 && opponent == Row::Drugie) {
-        say_about(game, "The ", opponent, " UNLOADS his clip at you!!!");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " UNLOADS his clip at you!!!", 1);
         say(game, "BLAM! BLAM! BLAM!", 1);
         say(game, "BLAM! BLAM! BLAM! BLAM!", 2);
         take_blow(game, 300);
     }
     if (roll >= 16 && roll <= 20 && opponent != Row::Drugie) {
-        say_about(game, "The ", opponent, " SMASHED you with a bone-crushing sound!");
-        pause(game, 1);
+        say_about(game, "The ", opponent, " SMASHED you with a bone-crushing sound!", 1);
         take_blow(game, 75);
     }
     if (roll >= 21 && roll <= 50) say(game, "You dodged the attack.", 1);
@@ -330,10 +313,8 @@ Next fight(Game& game, int opponent) {
         // The opponent falls first: when both go down together, the player
         // wins.
         if (s.opponent_hit_points < 1) {
-            say_about(game, "The ", opponent, " sustained a fatal blow!");
-            pause(game, 1);
-            say_about(game, "The ", opponent, " died.");
-            pause(game, 1);
+            say_about(game, "The ", opponent, " sustained a fatal blow!", 1);
+            say_about(game, "The ", opponent, " died.", 1);
             say_about(game, "You killed ", opponent, ".");
             location(game, opponent) = Location::Killed;
             return rewards(game, opponent);
