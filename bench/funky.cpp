@@ -2,12 +2,11 @@
 // plain style and in the funky style, as the room display writes it. Prints,
 // for the driver:
 //   <room> <characters> <plain bytes> <funky bytes> <plain seconds> <funky seconds> <displays>
-// Bytes are what the console hands to the terminal for one display; seconds
-// are for one display, from the first call until the last byte has come out
-// of a pseudo-terminal on the far side.
+// Bytes and seconds are for one display, as they come out on the far side of
+// a pseudo-terminal (a console may well leave the colours out when it does
+// not write to a terminal, so a file would not show them).
 #include <pty.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -50,53 +49,50 @@ void show_description(bluedot::Game& game, int room, bool funky) {
     game.console.pause(0);
 }
 
-long bytes_of_one(int input, int room, bool funky) {
-    const int out = memfd_create("bench-display", 0);
-    if (out < 0) return -1;
-    long bytes = -1;
-    {
-        bluedot::TerminalConsole console(input, out);
-        bluedot::SeededRandom random(1);
-        bluedot::MemoryFiles files;
-        bluedot::Game game(console, random, files);
-        if (bluedot::load_world(game)) return -1;
-        console.pause(0);
-        struct stat before{};
-        fstat(out, &before);
-        show_description(game, room, funky);
-        struct stat after{};
-        fstat(out, &after);
-        bytes = static_cast<long>(after.st_size - before.st_size);
-    }
-    close(out);
-    return bytes;
-}
+struct Run {
+    double seconds = 0;
+    long bytes = 0;
+};
 
-double seconds_per_display(int input, int output, int master, int room, bool funky) {
-    std::atomic<bool> done{false};
+// `count` displays and an end mark, on the terminal whose far side is
+// `master`: the time until the end mark has come out there, and every byte
+// that came out.
+Run run_displays(int terminal, int master, int room, bool funky, int count) {
+    std::atomic<long> bytes{0};
     std::thread drain([&] {
         std::string tail;
         char buffer[65536];
-        while (!done) {
+        for (;;) {
             const ssize_t n = read(master, buffer, sizeof buffer);
             if (n <= 0) break;
+            bytes += n;
             tail.append(buffer, static_cast<std::size_t>(n));
-            if (tail.find(kEndMark) != std::string::npos) done = true;
+            if (tail.find(kEndMark) != std::string::npos) break;
             if (tail.size() > 4 * kEndMark.size()) tail.erase(0, tail.size() - 2 * kEndMark.size());
         }
     });
-    bluedot::TerminalConsole console(input, output);
-    bluedot::SeededRandom random(1);
-    bluedot::MemoryFiles files;
-    bluedot::Game game(console, random, files);
-    if (bluedot::load_world(game)) std::exit(1);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kDisplays; ++i) show_description(game, room, funky);
-    console.print_line(kEndMark);
-    console.pause(0);
-    drain.join();
-    const auto stop = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(stop - start).count() / kDisplays;
+    Run run;
+    {
+        bluedot::TerminalConsole console(terminal, terminal);
+        bluedot::SeededRandom random(1);
+        bluedot::MemoryFiles files;
+        bluedot::Game game(console, random, files);
+        if (bluedot::load_world(game)) std::exit(1);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) show_description(game, room, funky);
+        console.print_line(kEndMark);
+        console.pause(0);
+        drain.join();
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.bytes = bytes;
+    }
+    // What the console writes when it lets go of the terminal comes out
+    // after the mark; it is no part of any display.
+    pollfd rest{master, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&rest, 1, 50) > 0 && read(master, buffer, sizeof buffer) > 0) {
+    }
+    return run;
 }
 
 }  // namespace
@@ -116,12 +112,16 @@ int main() {
     if (bluedot::load_world(world)) return 1;
     const int room = longest_room(world);
 
-    const long plain_bytes = bytes_of_one(slave, room, false);
-    const long funky_bytes = bytes_of_one(slave, room, true);
-    // Warm up once, then measure each style.
-    seconds_per_display(slave, slave, master, room, false);
-    const double plain = seconds_per_display(slave, slave, master, room, false);
-    const double funky = seconds_per_display(slave, slave, master, room, true);
+    // The end mark alone, then each style: the bytes of one display are what
+    // a run writes beyond the mark, shared out over its displays.
+    const Run mark_only = run_displays(slave, master, room, false, 0);
+    run_displays(slave, master, room, false, kDisplays);  // warms up
+    const Run plain_run = run_displays(slave, master, room, false, kDisplays);
+    const Run funky_run = run_displays(slave, master, room, true, kDisplays);
+    const double plain = (plain_run.seconds - mark_only.seconds) / kDisplays;
+    const double funky = (funky_run.seconds - mark_only.seconds) / kDisplays;
+    const long plain_bytes = (plain_run.bytes - mark_only.bytes) / kDisplays;
+    const long funky_bytes = (funky_run.bytes - mark_only.bytes) / kDisplays;
     std::printf("%d %zu %ld %ld %.9f %.9f %d\n", room, world.world.rooms[room].description.size(), plain_bytes,
                 funky_bytes, plain, funky, kDisplays);
     return 0;
