@@ -143,7 +143,8 @@ Next parse_command(Game& game) {
         return Next::NextCommand;
     }
     command.object = find_object(game);
-    if (command.object == 0 && command.verb != 10 && command.verb != 11 && command.verb != 12) {
+    if (command.object == 0 && command.verb != Verb::Climb && command.verb != Verb::Examine &&
+        command.verb != Verb::Read) {
         print(game, "You can't do that here.");
         return Next::NextCommand;
     }

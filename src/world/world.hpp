@@ -134,6 +134,14 @@ inline constexpr int16_t held_by(int character_row) { return static_cast<int16_t
 
 inline constexpr int kVerbCount = 20;
 
+// The verbs that also answer whole-line phrases about scenery, so they run
+// without a noun from the object table.
+namespace Verb {
+inline constexpr int Climb = 10;
+inline constexpr int Examine = 11;
+inline constexpr int Read = 12;
+}  // namespace Verb
+
 struct ObjectRecord {
     std::string name;         // display name: "Cherry Slurpie"
     std::string noun;         // the word the player types: "slurpie"
