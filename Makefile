@@ -34,7 +34,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_FUZZ=ON -DBLUEDOT_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target command_fuzzer save_fuzzer
 	mkdir -p $(FUZZ_BUILD)/findings
 	for target in command save; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target && \
