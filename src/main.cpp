@@ -8,6 +8,7 @@
 
 int main() {
     bluedot::TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+    console.warn_if_narrow();
     bluedot::SeededRandom random(std::random_device{}());
     bluedot::PosixFiles files;
     bluedot::Game game(console, random, files);

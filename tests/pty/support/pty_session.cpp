@@ -1,0 +1,311 @@
+#include "pty_session.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pty_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void close_fd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+// The session process: it owns the terminal like a shell, runs the program
+// as its foreground job and tells the test what becomes of it.
+[[noreturn]] void run_session(const std::function<void()>& run, int slave, int status, int input, int output) {
+    setsid();
+    ioctl(slave, TIOCSCTTY, 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        sigset_t quiet;
+        sigemptyset(&quiet);
+        sigaddset(&quiet, SIGTTOU);
+        sigprocmask(SIG_BLOCK, &quiet, nullptr);
+        tcsetpgrp(slave, getpid());
+        sigprocmask(SIG_UNBLOCK, &quiet, nullptr);
+        dup2(input >= 0 ? input : slave, STDIN_FILENO);
+        dup2(output >= 0 ? output : slave, STDOUT_FILENO);
+        dup2(slave, STDERR_FILENO);
+        close(status);
+        run();
+        _exit(0);
+    }
+    setpgid(child, child);
+    // The hang-up of the terminal is the program's to handle, not ours.
+    signal(SIGHUP, SIG_IGN);
+    char line[64];
+    std::snprintf(line, sizeof line, "pid %d\n", static_cast<int>(child));
+    write_all(status, line);
+    for (;;) {
+        int how = 0;
+        if (waitpid(child, &how, WUNTRACED | WCONTINUED) < 0) {
+            if (errno == EINTR) continue;
+            _exit(1);
+        }
+        if (WIFSTOPPED(how)) {
+            write_all(status, "stopped\n");
+        } else if (WIFCONTINUED(how)) {
+            write_all(status, "continued\n");
+        } else {
+            std::snprintf(line, sizeof line, "%s %d\n", WIFEXITED(how) ? "exit" : "signal",
+                          WIFEXITED(how) ? WEXITSTATUS(how) : WTERMSIG(how));
+            write_all(status, line);
+            _exit(0);
+        }
+    }
+}
+
+}  // namespace
+
+void Link::report(const std::string& line) const { write_all(report_fd_, line + "\n"); }
+
+void Link::wait_go() const {
+    char byte = 0;
+    while (read(go_fd_, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
+    int report[2] = {-1, -1};
+    int go[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0) return;
+    start(
+        [&] {
+            close(report[0]);
+            close(go[1]);
+            try {
+                body(Link(report[1], go[0]));
+            } catch (...) {
+                _exit(3);
+            }
+        },
+        options);
+    close(report[1]);
+    close(go[0]);
+    report_ = report[0];
+    go_ = go[1];
+}
+
+PtySession::PtySession(const char* program, Options options) {
+    start(
+        [program] {
+            execl(program, program, static_cast<char*>(nullptr));
+            _exit(127);
+        },
+        options);
+}
+
+void PtySession::start(const std::function<void()>& run, Options options) {
+    winsize size{};
+    size.ws_col = options.columns;
+    size.ws_row = options.rows;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
+    fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    tcgetattr(slave_, &initial_);
+    int status[2] = {-1, -1};
+    int in_pipe[2] = {-1, -1};
+    int out_pipe[2] = {-1, -1};
+    pipe2(status, O_CLOEXEC);
+    if (options.input_from_pipe) pipe2(in_pipe, O_CLOEXEC);
+    if (options.output_to_pipe) pipe2(out_pipe, O_CLOEXEC);
+    session_ = fork();
+    if (session_ == 0) {
+        close(master_);
+        close(status[0]);
+        if (in_pipe[1] >= 0) close(in_pipe[1]);
+        if (out_pipe[0] >= 0) close(out_pipe[0]);
+        run_session(run, slave_, status[1], in_pipe[0], out_pipe[1]);
+    }
+    close(status[1]);
+    status_ = status[0];
+    input_ = master_;
+    output_fd_ = master_;
+    if (in_pipe[0] >= 0) {
+        close(in_pipe[0]);
+        input_ = in_pipe[1];
+    }
+    if (out_pipe[1] >= 0) {
+        close(out_pipe[1]);
+        output_fd_ = out_pipe[0];
+    }
+    wait_until([&] { return statuses_.find('\n') != std::string::npos; }, 5.0);
+    if (auto line = take_line(statuses_); line && line->rfind("pid ", 0) == 0) pid_ = std::stoi(line->substr(4));
+}
+
+PtySession::~PtySession() {
+    if (pid_ > 0 && !ending_) kill(pid_, SIGKILL);
+    if (session_ > 0) {
+        const auto give_up = Clock::now() + std::chrono::seconds(3);
+        while (waitpid(session_, nullptr, WNOHANG) == 0) {
+            if (Clock::now() > give_up) {
+                kill(session_, SIGKILL);
+                waitpid(session_, nullptr, 0);
+                break;
+            }
+            pump(10);
+        }
+    }
+    if (output_fd_ != master_) close_fd(output_fd_);
+    if (input_ != master_) close_fd(input_);
+    close_fd(master_);
+    close_fd(slave_);
+    close_fd(report_);
+    close_fd(go_);
+    close_fd(status_);
+}
+
+void PtySession::pump(int timeout_ms) {
+    int* sources[] = {&output_fd_, &report_, &status_};
+    std::string* sinks[] = {&output_, &reports_, &statuses_};
+    pollfd fds[3]{};
+    for (int i = 0; i < 3; ++i) fds[i] = pollfd{*sources[i], POLLIN, 0};
+    if (poll(fds, 3, timeout_ms) <= 0) return;
+    for (int i = 0; i < 3; ++i) {
+        if (fds[i].revents == 0 || *sources[i] < 0) continue;
+        char bytes[65536];
+        const ssize_t n = read(*sources[i], bytes, sizeof bytes);
+        if (n > 0) {
+            sinks[i]->append(bytes, static_cast<std::size_t>(n));
+        } else if (!(n < 0 && errno == EINTR)) {
+            // The end of that source (a pty's master reads EIO once nobody
+            // holds the terminal any more).
+            if (*sources[i] == master_) {
+                output_fd_ = -1;
+            } else {
+                close_fd(*sources[i]);
+            }
+        }
+    }
+}
+
+bool PtySession::wait_until(const std::function<bool()>& done, double seconds) {
+    const auto give_up = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!done()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - Clock::now()).count();
+        if (left <= 0) return false;
+        pump(static_cast<int>(std::min<long long>(left, 20)));
+    }
+    return true;
+}
+
+void PtySession::type(std::string_view bytes) {
+    const auto give_up = Clock::now() + std::chrono::seconds(20);
+    while (!bytes.empty() && input_ >= 0 && Clock::now() < give_up) {
+        // Keep reading while writing: a program that echoes must not block
+        // on a full terminal while we block on its full input.
+        pollfd writable{input_, POLLOUT, 0};
+        if (poll(&writable, 1, 0) > 0) {
+            const ssize_t n = write(input_, bytes.data(), std::min<std::size_t>(bytes.size(), 512));
+            if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
+            if (n < 0 && errno != EINTR && errno != EAGAIN) return;
+        }
+        pump(bytes.empty() ? 0 : 5);
+    }
+}
+
+void PtySession::close_input() {
+    if (input_ != master_) close_fd(input_);
+}
+
+void PtySession::hang_up() {
+    if (output_fd_ == master_) output_fd_ = -1;
+    if (input_ == master_) input_ = -1;
+    close_fd(master_);
+}
+
+bool PtySession::expect(std::string_view text, double seconds) {
+    std::size_t found = std::string::npos;
+    const bool came = wait_until(
+        [&] {
+            found = output_.find(text, mark_);
+            return found != std::string::npos;
+        },
+        seconds);
+    if (came) mark_ = found + text.size();
+    return came;
+}
+
+void PtySession::collect(double seconds) { wait_until([] { return false; }, seconds); }
+
+std::optional<std::string> PtySession::take_line(std::string& from) {
+    const std::size_t end = from.find('\n');
+    if (end == std::string::npos) return std::nullopt;
+    std::string line = from.substr(0, end);
+    from.erase(0, end + 1);
+    return line;
+}
+
+std::optional<std::string> PtySession::report(double seconds) {
+    wait_until([&] { return reports_.find('\n') != std::string::npos; }, seconds);
+    return take_line(reports_);
+}
+
+void PtySession::go() {
+    if (go_ >= 0) write_all(go_, "g");
+}
+
+void PtySession::send_signal(int signal_number) const {
+    if (pid_ > 0) kill(pid_, signal_number);
+}
+
+bool PtySession::wait_status(std::string_view word, double seconds) {
+    return wait_until(
+        [&] {
+            while (auto line = take_line(statuses_)) {
+                if (line->rfind("exit ", 0) == 0 || line->rfind("signal ", 0) == 0) {
+                    ending_ = Ending{line->rfind("exit ", 0) == 0, std::stoi(line->substr(line->find(' ') + 1))};
+                }
+                if (line->rfind(word, 0) == 0) return true;
+            }
+            return ending_.has_value() && (word == "exit" || word == "signal");
+        },
+        seconds);
+}
+
+bool PtySession::wait_stopped(double seconds) { return wait_status("stopped", seconds); }
+bool PtySession::wait_continued(double seconds) { return wait_status("continued", seconds); }
+
+std::optional<Ending> PtySession::wait_exit(double seconds) {
+    if (!ending_) wait_status("exit", seconds);
+    return ending_;
+}
+
+termios PtySession::modes() const {
+    termios now{};
+    tcgetattr(slave_, &now);
+    return now;
+}
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool raw_modes(const termios& modes) {
+    return (modes.c_lflag & ICANON) == 0 && (modes.c_lflag & ECHO) == 0 && (modes.c_lflag & ISIG) != 0;
+}
+
+}  // namespace pty_test
