@@ -317,8 +317,9 @@ void TerminalConsole::drain(bool settle) {
 }
 
 // Waits until a key arrives that was not there before, the pause's clock
-// runs out (when timed), or the input ends.
-TerminalConsole::Wake TerminalConsole::wait_for_key(bool timed) {
+// runs out (when timed), the input ends, or (when asked) the game is
+// continued after a stop.
+TerminalConsole::Wake TerminalConsole::wait_for_key(bool timed, bool until_continued) {
     const std::uint64_t before = keys_arrived_;
     for (;;) {
         if (keys_arrived_ > before) return Wake::Key;
@@ -333,6 +334,7 @@ TerminalConsole::Wake TerminalConsole::wait_for_key(bool timed) {
             settle_keys();
             break;
         case Ready::Signal:
+            if (until_continued && continued_) return Wake::Continued;
             break;
         }
     }
@@ -405,7 +407,7 @@ std::optional<std::string> TerminalConsole::edit_line(const History* history) {
             redraw(editor, view);
             flush();
             drain(true);
-            if (keys_.empty() && wait_for_key(false) == Wake::Ended && keys_.empty()) {
+            if (keys_.empty() && wait_for_key(false, true) == Wake::Ended && keys_.empty()) {
                 finish_line(editor, view);
                 return std::nullopt;
             }

@@ -56,7 +56,7 @@ private:
         std::size_t shown = 0;     // characters on the screen
         bool redraw_all = false;   // the screen lost the line: show it all again
     };
-    enum class Wake { Key, Time, Ended };
+    enum class Wake { Key, Time, Ended, Continued };
     enum class Ready { Input, Clock, Moment, Signal };
 
     // Output.
@@ -68,7 +68,7 @@ private:
     Ready wait_for(bool input, bool clock, int moment_ms);
     void read_keys();
     void drain(bool settle);
-    Wake wait_for_key(bool timed);
+    Wake wait_for_key(bool timed, bool until_continued = false);
     void push_keys(std::string_view bytes);
     void settle_keys();
     void after_signal();
