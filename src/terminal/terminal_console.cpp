@@ -446,7 +446,7 @@ void TerminalConsole::redraw(LineEditor& editor, EditView& view) {
     view.redraw_all = false;
     if (from != LineEditor::kUnchanged) {
         const int at = view.start + static_cast<int>(from);
-        move_to(editor, view, at / kScreenColumns, at % kScreenColumns);
+        move_to(view, at / kScreenColumns, at % kScreenColumns);
         if (view.shown > from) buffer_ += escapes::kEraseBelow;
         show_colour();
         for (std::size_t i = from; i < characters.size(); ++i) {
@@ -464,21 +464,22 @@ void TerminalConsole::redraw(LineEditor& editor, EditView& view) {
     // The cursor after a last character in column 80 stays on that line, as
     // it does after any text that fills it.
     if (editor.cursor() == characters.size() && at > 0 && at % kScreenColumns == 0) {
-        move_to(editor, view, at / kScreenColumns - 1, kScreenColumns);
+        move_to(view, at / kScreenColumns - 1, kScreenColumns);
     } else {
-        move_to(editor, view, at / kScreenColumns, at % kScreenColumns);
+        move_to(view, at / kScreenColumns, at % kScreenColumns);
     }
 }
 
 // Cursor moves relative to where it is: to the line's start, up or down, then
-// right or left. Column 80 (after the last cell) is reached by writing the
-// character in column 80 again.
-void TerminalConsole::move_to(const LineEditor& editor, EditView& view, int row, int column) {
+// right or left.
+void TerminalConsole::move_to(EditView& view, int row, int column) {
     if (row == view.row && column == view.column) return;
     if (column == kScreenColumns) {
-        move_to(editor, view, row, kScreenColumns - 1);
-        show_colour();
-        buffer_ += editor.characters()[static_cast<std::size_t>(row * kScreenColumns + kScreenColumns - 1 - view.start)];
+        // An 80-column terminal keeps the cursor on the last cell, a wider
+        // one moves it past: either way the next character is written only
+        // after a line end.
+        move_to(view, row, kScreenColumns - 1);
+        buffer_ += escapes::cursor_right(1);
         view.column = kScreenColumns;
         return;
     }
@@ -505,9 +506,9 @@ void TerminalConsole::finish_line(LineEditor& editor, EditView& view) {
     redraw(editor, view);
     const int end = view.start + static_cast<int>(editor.characters().size());
     if (end > 0 && end % kScreenColumns == 0) {
-        move_to(editor, view, end / kScreenColumns - 1, kScreenColumns);
+        move_to(view, end / kScreenColumns - 1, kScreenColumns);
     } else {
-        move_to(editor, view, end / kScreenColumns, end % kScreenColumns);
+        move_to(view, end / kScreenColumns, end % kScreenColumns);
     }
     end_line();
 }

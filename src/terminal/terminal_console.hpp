@@ -75,7 +75,7 @@ private:
     // Line input on a terminal.
     std::optional<std::string> edit_line(const History* history);
     void redraw(LineEditor& editor, EditView& view);
-    void move_to(const LineEditor& editor, EditView& view, int row, int column);
+    void move_to(EditView& view, int row, int column);
     void finish_line(LineEditor& editor, EditView& view);
     // Line input from a pipe or file.
     std::optional<std::string> next_piped_line();

@@ -49,6 +49,13 @@ std::string hex(const std::string& key) {
 
 int number(const std::optional<std::string>& report) { return report ? std::stoi(*report) : -1; }
 
+// A pause in the child, its length reported in milliseconds.
+void timed_pause(TerminalConsole& console, const Link& link, int seconds) {
+    const auto start = Clock::now();
+    console.pause(seconds);
+    link.report(milliseconds_since(start));
+}
+
 // ---- Pauses ----
 
 struct PauseCase {
@@ -84,9 +91,7 @@ TEST(TerminalPause, AKeyDuringPause3IsTheFirstCharacterOfTheNextLine) {
     PtySession session([](const Link& link) {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
         link.report("pausing");
-        const auto start = Clock::now();
-        console.pause(3);
-        link.report(milliseconds_since(start));
+        timed_pause(console, link, 3);
         link.report(told(console.read_command_line()));
     });
     ASSERT_EQ(session.report(5.0), "pausing");
@@ -103,9 +108,7 @@ TEST(TerminalPause, KeysQueuedBeforeItDoNotShortenIt) {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
         link.report("ready");
         link.wait_go();
-        const auto start = Clock::now();
-        console.pause(1);
-        link.report(milliseconds_since(start));
+        timed_pause(console, link, 1);
         link.report(told(console.read_line("", false)));
     });
     ASSERT_EQ(session.report(5.0), "ready");
@@ -326,9 +329,7 @@ TEST(TerminalEndOfInput, AfterCtrlDPausesAndKeyWaitsReturnAtOnce) {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
         link.report("ready");
         link.report(told(console.read_command_line()));
-        const auto start = Clock::now();
-        console.pause(3);
-        link.report(milliseconds_since(start));
+        timed_pause(console, link, 3);
         link.report(console.wait_key() ? "key" : "ended");
         link.report(told(console.read_line("", false)));
     });
@@ -348,9 +349,7 @@ TEST(TerminalEndOfInput, AHangUpEndsTheInput) {
         TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
         link.report("reading");
         link.report(told(console.read_line("", false)));
-        const auto start = Clock::now();
-        console.pause(3);
-        link.report(milliseconds_since(start));
+        timed_pause(console, link, 3);
         link.report(told(console.read_line("", false)));
     });
     ASSERT_EQ(session.report(5.0), "reading");
