@@ -27,6 +27,8 @@ inline constexpr const char* kEraseBelow = "\x1b[J";
 // terminal's output processing is off while the game owns it).
 inline constexpr const char* kCarriageReturn = "\r";
 inline constexpr const char* kLineFeed = "\n";
+// A line end while the game holds the terminal; to a pipe or file, "\n".
+inline constexpr const char* kLineEnd = "\r\n";
 
 inline std::string cursor_up(int lines) { return "\x1b[" + std::to_string(lines) + "A"; }
 inline std::string cursor_right(int columns) { return "\x1b[" + std::to_string(columns) + "C"; }

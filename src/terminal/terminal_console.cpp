@@ -172,7 +172,7 @@ void TerminalConsole::write_text(std::string_view text) {
 // While the game holds the terminal its output processing is off, so a line
 // end is written as carriage return and line feed.
 void TerminalConsole::end_line() {
-    buffer_ += keyboard_ ? "\r\n" : "\n";
+    buffer_ += keyboard_ ? escapes::kLineEnd : escapes::kLineFeed;
     column_ = 0;
 }
 
@@ -451,7 +451,7 @@ void TerminalConsole::redraw(LineEditor& editor, EditView& view) {
         show_colour();
         for (std::size_t i = from; i < characters.size(); ++i) {
             if (view.column == kScreenColumns) {
-                buffer_ += "\r\n";
+                buffer_ += escapes::kLineEnd;
                 ++view.row;
                 view.column = 0;
             }
