@@ -38,9 +38,13 @@ fuzz:
 	mkdir -p $(FUZZ_BUILD)/findings
 	for target in command save; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target && \
-	  ./$(FUZZ_BUILD)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- \
-	    $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	  if ./$(FUZZ_BUILD)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- \
+	      $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target > $(FUZZ_BUILD)/$$target.log 2>&1; then \
+	    echo "$$target fuzzer: no finding in $(FUZZ_SECONDS) s"; grep '^stat::' $(FUZZ_BUILD)/$$target.log; \
+	  else \
+	    echo "$$target fuzzer: FINDING (input in $(FUZZ_BUILD)/findings/)"; tail -60 $(FUZZ_BUILD)/$$target.log; exit 1; \
+	  fi; \
 	done
 
 # The game in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man6.
