@@ -5,6 +5,7 @@
 // to bench/RESULTS.md with the machine and the date.
 //
 //   bluedot_bench [--program PATH] [--results PATH] [--pause5-runs N] [--quick]
+//                 [--only start-up|pauses|keys|funky|game]
 #include <sys/resource.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/credits.hpp"
@@ -43,6 +45,7 @@ struct Options {
     int key_runs = 50;
     int start_runs = 20;
     int games = 20;
+    std::string only;
 };
 
 // A set of samples; the worst is the largest.
@@ -280,18 +283,18 @@ void measure_pauses() {
             at = *after + 1;
         }
     }
-    {
-        PtySession floor(floor_command({"sleep", "5", std::to_string(options.pause5_runs)}), scratch_dir);
-        std::size_t at = 0;
-        for (int i = 0; i < options.pause5_runs; ++i) {
-            const auto before = floor.expect("before", at, 10);
-            if (!before) break;
-            use_while_waiting(floor, 0.1, 4.5, cpu_pause.floor, wake_pause.floor);
-            const auto after = floor.expect("after", *before, 10);
-            if (!after) break;
-            pause5.floor.add(floor.longest_silence(*before + 5, *after) - 5.0);
-            at = *after + 1;
-        }
+    // The game's pause 5 is the last thing before it ends, so each floor is
+    // a program of its own that sleeps once, writes and ends: a program that
+    // goes on to exit keeps its processor a little longer, and its last bytes
+    // come out of the pseudo-terminal that much later.
+    for (int i = 0; i < options.pause5_runs; ++i) {
+        PtySession floor(floor_command({"sleep", "5", "1"}), scratch_dir);
+        const auto before = floor.expect("before", 0, 10);
+        if (!before) break;
+        use_while_waiting(floor, 0.1, 4.5, cpu_pause.floor, wake_pause.floor);
+        const auto after = floor.expect("after", *before, 10);
+        if (!after) break;
+        pause5.floor.add(floor.longest_silence(*before + 5, *after) - 5.0);
     }
 
     for (int run = 0; run < options.pause5_runs; ++run) {
@@ -478,7 +481,10 @@ std::string report() {
     const std::string commit = read_command("git -C '" BLUEDOT_SOURCE_DIR "' log -1 --format='%h %s' -- src/terminal 2>/dev/null");
     if (!commit.empty()) out << "- Terminal console at: " << commit << "\n";
     out << "\nEach figure beside a floor measured in the same run on the same machine. Pauses and keys are timed "
-           "from outside, on a pseudo-terminal of 80 x 25. Ratio = bluedot / floor; runs = bluedot / floor.\n\n";
+           "from outside, on a pseudo-terminal of 80 x 25, from the read that brought the last byte before to the "
+           "read that brought the first byte after; the terminal's own delivery of both ends is in every figure, "
+           "so a pause can even look a fraction of a millisecond shorter than asked. Ratio = bluedot / floor; "
+           "runs = bluedot / floor.\n\n";
     out << "| measure | unit | runs | bluedot median | bluedot worst | floor | floor median | floor worst | ratio median | ratio worst |\n";
     out << "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& row : table) {
@@ -500,6 +506,7 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--program" && i + 1 < argc) options.program = argv[++i];
         else if (arg == "--results" && i + 1 < argc) options.results = argv[++i];
+        else if (arg == "--only" && i + 1 < argc) options.only = argv[++i];
         else if (arg == "--pause5-runs" && i + 1 < argc) options.pause5_runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--quick") {
             options.pause1_runs = 4;
@@ -508,7 +515,8 @@ int main(int argc, char** argv) {
             options.start_runs = 3;
             options.games = 3;
         } else {
-            std::cerr << "usage: bluedot_bench [--program PATH] [--results PATH] [--pause5-runs N] [--quick]\n";
+            std::cerr << "usage: bluedot_bench [--program PATH] [--results PATH] [--pause5-runs N] [--quick]\n"
+                         "                     [--only start-up|pauses|keys|funky|game]\n";
             return 2;
         }
     }
@@ -519,11 +527,11 @@ int main(int argc, char** argv) {
         note("pause 5 has " + std::to_string(options.pause5_runs) + " runs (each needs a new game), pause 1 has " +
              std::to_string(options.pause1_runs));
 
-    measure_start_up();
-    measure_pauses();
-    measure_key_wake();
-    measure_funky();
-    measure_whole_game();
+    const std::pair<const char*, void (*)()> parts[] = {{"start-up", measure_start_up}, {"pauses", measure_pauses},
+                                                         {"keys", measure_key_wake},     {"funky", measure_funky},
+                                                         {"game", measure_whole_game}};
+    for (const auto& [name, measure] : parts)
+        if (options.only.empty() || options.only == name) measure();
 
     const std::string text = report();
     std::cout << text;
