@@ -42,6 +42,17 @@ inline void print_inline(Game& game, std::string_view text) { game.console.print
 inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
 inline void pause(Game& game, int seconds) { game.console.pause(seconds); }
 
+// A line of speech: who speaks in light grey, the words in dark grey, the
+// closing quote in light grey again ("Jock says,'...'").
+inline void speech(Game& game, std::string_view speaker, std::string_view words) {
+    colour(game, 7);
+    print_inline(game, speaker);
+    colour(game, 8);
+    print_inline(game, words);
+    colour(game, 7);
+    print(game, "'");
+}
+
 // The object row's display name, "" for row 0 or a row out of the table.
 inline const std::string& object_name(const Game& game, int row) {
     return game.world.objects[(row >= 0 && row <= Row::Last) ? row : 0].name;

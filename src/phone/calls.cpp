@@ -33,17 +33,6 @@ void caller_line(Game& game) {
     colour(game, 7);
 }
 
-// A line of speech: who speaks in grey, the words in dark grey, the closing
-// quote in grey again.
-void speech(Game& game, std::string_view speaker, std::string_view words) {
-    colour(game, 7);
-    print_inline(game, speaker);
-    colour(game, 8);
-    print_inline(game, words);
-    colour(game, 7);
-    print(game, "'");
-}
-
 void noise(Game& game, std::string_view sound) {
     colour(game, 11);
     print(game, sound);

@@ -31,12 +31,7 @@ bool is_one_of(std::string_view text, const std::array<std::string_view, N>& tex
 // the coin all the same.
 void deposit_coin(Game& game) {
     if (game.state.gold < kCallCost) {
-        colour(game, 7);
-        print_inline(game, "The pay phone beeps,'");
-        colour(game, 8);
-        print_inline(game, "Please deposit 50 more cents.");
-        colour(game, 7);
-        print(game, "'");
+        speech(game, "The pay phone beeps,'", "Please deposit 50 more cents.");
     }
     game.state.gold -= kCallCost;
     colour(game, 6);

@@ -14,11 +14,7 @@ Next jock_blocks(Game& game) {
     colour(game, 7);
     print(game, "The Jock stops you!");
     pause(game, 1);
-    print_inline(game, "Jock says,'");
-    colour(game, 8);
-    print_inline(game, "What the fuck are you doing looking at my girlfriend?");
-    colour(game, 7);
-    print(game, "'");
+    speech(game, "Jock says,'", "What the fuck are you doing looking at my girlfriend?");
     return Next::NextCommand;
 }
 
@@ -40,11 +36,7 @@ Next run_over(Game& game) {
 Next old_man_blocks(Game& game) {
     colour(game, 7);
     print(game, "The Old Man stops you.");
-    print_inline(game, "Old Man says,'");
-    colour(game, 8);
-    print_inline(game, "Hey, I know you! You're that punk kid Annie warned me about.");
-    colour(game, 7);
-    print(game, "'");
+    speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
     pause(game, 1);
     return Next::NextCommand;
 }
@@ -55,11 +47,7 @@ Next punk_blocks(Game& game) {
     colour(game, 7);
     print(game, "The punk stops you!");
     pause(game, 1);
-    print_inline(game, "Punk says,'");
-    colour(game, 8);
-    print_inline(game, "Man, fuck you! What's your big problem, dick head?!");
-    colour(game, 7);
-    print(game, "'");
+    speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
     pause(game, 1);
     return Next::NextCommand;
 }

@@ -44,11 +44,7 @@ bool uncle_fred_event(Game& game) {
     colour(game, 7);
     print(game, "Uncle Fred looks at your pricing gun.");
     pause(game, 1);
-    print_inline(game, "He says,'");
-    colour(game, 8);
-    print_inline(game, "A pricing gun, eh? Those are easy enough to operate.");
-    colour(game, 7);
-    print(game, "'");
+    speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
     pause(game, 2);
     print(game, "Fred takes the pricing gun and shows you how to use it.");
     pause(game, 1);
