@@ -724,6 +724,9 @@ bool stops_and_goes_on(Play& play, const Place& place) {
     play.type(place.then_typed);
     // A fight goes on to its end first, a few seconds an exchange.
     if (!play.see("Your alignment puts you in the category of Lawful.", 60.0) || !play.shows("You are Sam the cool!")) return false;
+    // A stoned player may hop around for three pauses before the prompt;
+    // the end of input is typed at the prompt itself.
+    if (!play.see(">", 15.0)) return false;
     play.clean_screen();
     return play.ends_at_ctrl_d();
 }
