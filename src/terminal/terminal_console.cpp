@@ -147,6 +147,8 @@ void TerminalConsole::clear_screen() {
         end_line();
     }
     column_ = 0;
+    row_.clear();
+    row_colour_ = shown_colour_;
 }
 
 // The hard wrap: after the 80th character the next one starts a new line, in
@@ -163,8 +165,10 @@ void TerminalConsole::write_text(std::string_view text) {
             if (column_ >= kScreenColumns) end_line();
             ++column_;
         }
+        const std::size_t mark = buffer_.size();
         show_colour();
         buffer_ += c;
+        row_.append(buffer_, mark, std::string::npos);
     }
     if (buffer_.size() >= kOutputChunk) flush();
 }
@@ -174,6 +178,8 @@ void TerminalConsole::write_text(std::string_view text) {
 void TerminalConsole::end_line() {
     buffer_ += keyboard_ ? escapes::kLineEnd : escapes::kLineFeed;
     column_ = 0;
+    row_.clear();
+    row_colour_ = shown_colour_;
 }
 
 void TerminalConsole::print_line(std::string_view text) {
@@ -401,6 +407,9 @@ std::optional<std::string> TerminalConsole::edit_line(const History* history) {
     LineEditor editor(history);
     EditView view;
     view.start = view.column = column_;
+    const std::string prompt = row_;
+    const int prompt_colour = row_colour_;
+    const int prompt_shown = shown_colour_;
     continued_ = false;
     for (;;) {
         if (keys_.empty()) {
@@ -412,11 +421,18 @@ std::optional<std::string> TerminalConsole::edit_line(const History* history) {
                 return std::nullopt;
             }
             if (continued_) {
-                // Back from a stop, on whatever line the shell left: the line
-                // so far is shown again from the left.
+                // Back from a stop, on whatever line the shell left: the
+                // prompt and the line so far are shown again from the left.
                 continued_ = false;
                 buffer_ += escapes::kCarriageReturn;
+                if (!prompt.empty()) {
+                    if (prompt_colour >= 0) buffer_ += escapes::colour(prompt_colour % 16, prompt_colour / 16);
+                    buffer_ += prompt;
+                    shown_colour_ = prompt_shown;
+                }
+                const int prompt_width = view.start;
                 view = EditView{};
+                view.start = view.column = prompt.empty() ? 0 : prompt_width;
                 view.redraw_all = true;
             }
             continue;

@@ -99,6 +99,10 @@ private:
     int background_ = 0;
     int shown_colour_ = -1;  // the colours last sent (-1: none yet)
     int column_ = 0;         // 0..80, columns filled on the cursor's line
+    // What the cursor's line shows so far, colours included, and the colours
+    // in force where it began: a prompt can be shown again after a stop.
+    std::string row_;
+    int row_colour_ = -1;
     KeyDecoder decoder_;
     std::deque<std::string> keys_;
     std::uint64_t keys_arrived_ = 0;

@@ -114,8 +114,9 @@ TEST(TerminalRestore, AStoppedGameGivesTheTerminalBackAndTakesItAgain) {
             raw = pty_test::raw_modes(session.modes());
         }
         EXPECT_TRUE(raw) << c.what << ": raw mode again";
-        // The line so far is shown again, in the game's colour.
-        EXPECT_TRUE(session.expect("\r\x1b[91;40mab", 2.0)) << c.what;
+        // The prompt and the line so far are shown again, in the game's
+        // colour.
+        EXPECT_TRUE(session.expect("\r\x1b[91;40m>ab", 2.0)) << c.what;
         session.type("c\r");
         EXPECT_EQ(session.report(5.0), "line:abc") << c.what;
         const auto ending = session.wait_exit(5.0);
