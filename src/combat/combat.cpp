@@ -15,11 +15,6 @@ void say_about(Game& game, std::string_view before, int opponent, std::string_vi
     if (seconds > 0) pause(game, seconds);
 }
 
-void say(Game& game, std::string_view text, int seconds) {
-    print(game, text);
-    pause(game, seconds);
-}
-
 Next refuse(Game& game, std::string_view first, std::string_view second = {}) {
     say(game, first, 1);
     if (!second.empty()) say(game, second, 1);

@@ -41,6 +41,11 @@ inline void print(Game& game, std::string_view text) { game.console.print_line(t
 inline void print_inline(Game& game, std::string_view text) { game.console.print_inline(text); }
 inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
 inline void pause(Game& game, int seconds) { game.console.pause(seconds); }
+// A line, then a pause: the game's usual pace.
+inline void say(Game& game, std::string_view text, int seconds) {
+    print(game, text);
+    pause(game, seconds);
+}
 
 // A line of speech: who speaks in light grey, the words in dark grey, the
 // closing quote in light grey again ("Jock says,'...'").

@@ -4,11 +4,6 @@
 namespace bluedot {
 namespace {
 
-void say(Game& game, std::string_view text, int seconds) {
-    print(game, text);
-    pause(game, seconds);
-}
-
 // An object is at hand when it is in the player's hands or on the floor
 // right here.
 bool at_hand(Game& game, int row) {
