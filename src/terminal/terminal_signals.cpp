@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "terminal/escapes.hpp"
+#include "screen/escapes.hpp"
 
 namespace bluedot::terminal_signals {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "pty_session.hpp"
 #include "screen.hpp"
-#include "terminal/line_editor.hpp"
+#include "screen/line_editor.hpp"
 
 namespace {
 

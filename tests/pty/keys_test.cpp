@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/key_decoder.hpp"
-#include "terminal/line_editor.hpp"
+#include "screen/key_decoder.hpp"
+#include "screen/line_editor.hpp"
 
 namespace bluedot {
 namespace {

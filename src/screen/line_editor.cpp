@@ -1,9 +1,9 @@
-#include "terminal/line_editor.hpp"
+#include "screen/line_editor.hpp"
 
 #include <algorithm>
 #include <initializer_list>
 
-#include "terminal/key_decoder.hpp"
+#include "screen/key_decoder.hpp"
 
 namespace bluedot {
 namespace {

@@ -1,4 +1,4 @@
-#include "terminal/key_decoder.hpp"
+#include "screen/key_decoder.hpp"
 
 namespace bluedot {
 namespace {

@@ -1,0 +1,18 @@
+#include "screen/transcript.hpp"
+
+namespace bluedot {
+
+void Transcript::put(std::string_view character) {
+    if (!stopped_) pending_ += character;
+}
+
+std::optional<std::string> Transcript::flush() {
+    if (stopped_ || pending_.empty()) return std::nullopt;
+    const FileError error = file_.append(pending_);
+    pending_.clear();
+    if (!error) return std::nullopt;
+    stopped_ = true;
+    return "The transcript could not be written (" + *error + "); it stops here.";
+}
+
+}  // namespace bluedot

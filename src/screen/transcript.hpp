@@ -1,0 +1,41 @@
+#pragma once
+// A plain-text copy of the game as the player sees it: every line shown and
+// every line typed, wrapped where the screen wraps, without colours or
+// control sequences. It goes to its file at every prompt, so a game that is
+// killed keeps what came before. A write that fails stops the copy; the game
+// goes on and the player is told once.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/files.hpp"
+
+namespace bluedot {
+
+// Where the transcript goes: a file opened for appending.
+class Appender {
+public:
+    virtual ~Appender() = default;
+    virtual FileError append(std::string_view bytes) = 0;
+};
+
+class Transcript {
+public:
+    explicit Transcript(Appender& file) : file_(file) {}
+
+    // One character as the screen shows it (a UTF-8 character whole).
+    void put(std::string_view character);
+    void line_end() { put("\n"); }
+    // Sends what came since the last flush. Once, after a write failed, the
+    // notice for the player; the transcript takes nothing more after that.
+    std::optional<std::string> flush();
+    bool stopped() const { return stopped_; }
+
+private:
+    Appender& file_;
+    std::string pending_;
+    bool stopped_ = false;
+};
+
+}  // namespace bluedot
