@@ -21,6 +21,8 @@ inline std::string colour(int c, int b) {
 inline constexpr const char* kReset = "\x1b[0m";
 // Blank the screen (in the current background) and home the cursor.
 inline constexpr const char* kClearScreen = "\x1b[2J\x1b[H";
+// Blank from the cursor to the end of its line: a prompt taken back.
+inline constexpr const char* kEraseLine = "\x1b[K";
 // Blank from the cursor to the end of the screen: the rest of an edited line.
 inline constexpr const char* kEraseBelow = "\x1b[J";
 // Column 1 of the cursor's line, and one line down (no carriage return: the

@@ -78,7 +78,14 @@ void ScreenOutput::interject(std::string_view line, int colour) {
     const int shown = shown_colours_;
     const int column = column_;
     const int game_colour = colour_;
-    if (column_ > 0) end_line();
+    if (column_ > 0 && style_.control_sequences) {
+        // The prompt is taken back and shown again under the line.
+        bytes_ += escapes::kCarriageReturn;
+        bytes_ += escapes::kEraseLine;
+        column_ = 0;
+    } else if (column_ > 0) {
+        end_line();
+    }
     colour_ = colour & 15;
     write_text(line);
     end_line();

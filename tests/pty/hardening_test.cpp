@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "pty_session.hpp"
-#include "screen.hpp"
+#include "vt_screen.hpp"
 #include "screen/line_editor.hpp"
 
 namespace {
 
 using pty_test::Options;
 using pty_test::PtySession;
-using pty_test::Screen;
+using vt::Screen;
 using Clock = std::chrono::steady_clock;
 
 const char* const kProgram = BLUEDOT_PROGRAM;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pty_session.hpp"
-#include "screen.hpp"
+#include "vt_screen.hpp"
 #include "terminal/terminal_console.hpp"
 
 namespace {
@@ -210,7 +210,7 @@ void run_line_case(const LineCase& c) {
     const auto ending = session.wait_exit(5.0);
     EXPECT_TRUE(ending && ending->exited && ending->status == 0) << c.what;
     if (c.screen.empty()) return;
-    pty_test::Screen screen;
+    vt::Screen screen;
     screen.write(session.output());
     EXPECT_EQ(screen.used_rows(), c.screen) << c.what;
     EXPECT_EQ(screen.unknown(), 0) << c.what;

@@ -2,10 +2,12 @@
 // quit, the end of piped input, a piped walkthrough, a narrow terminal.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 
 #include "pty_session.hpp"
+#include "vt_screen.hpp"
 
 namespace {
 
@@ -94,18 +96,81 @@ TEST(Program, APipedWalkthroughReadsLikeASession) {
     EXPECT_NE(text.find("Thanks for playing! :)"), std::string::npos);
 }
 
-TEST(Program, ANarrowTerminalIsToldBeforeTheTitle) {
-    Options narrow;
-    narrow.columns = 60;
-    PtySession game(kProgram, narrow);
-    ASSERT_TRUE(game.expect("Laid out for 80 columns; this terminal is 60 wide.", 5.0));
-    game.collect(0.2);
-    EXPECT_EQ(game.output().find("Blue Dot Markdown"), std::string::npos) << "the notice waits for a key";
-    game.type(" ");
-    EXPECT_TRUE(game.expect("Blue Dot Markdown", 5.0));
-    // The key was the notice's: the first page still waits for its own.
-    game.collect(0.2);
-    EXPECT_EQ(game.output().find("The only way you can afford"), std::string::npos);
+TEST(Program, ANarrowTerminalIsToldBeforeTheTitleInLinesThatFitIt) {
+    for (int columns : {60, 40}) {
+        SCOPED_TRACE(columns);
+        Options narrow;
+        narrow.columns = static_cast<unsigned short>(columns);
+        PtySession game(kProgram, narrow);
+        ASSERT_TRUE(game.expect("play on.", 5.0));
+        game.collect(0.2);
+        EXPECT_EQ(game.output().find("Blue Dot Markdown"), std::string::npos) << "the notice waits for a key";
+        // On the narrow terminal itself every line of the notice ends between
+        // two words.
+        vt::Screen screen(columns, 25);
+        screen.write(game.output());
+        std::string joined;
+        for (const std::string& row : screen.used_rows()) joined += (joined.empty() ? "" : " ") + row;
+        EXPECT_EQ(joined, "Laid out for 80 columns; this terminal is " + std::to_string(columns) +
+                              " wide. Press a key to play on.");
+        game.type(" ");
+        EXPECT_TRUE(game.expect("Blue Dot Markdown", 5.0));
+        // The key was the notice's: the first page still waits for its own.
+        game.collect(0.2);
+        EXPECT_EQ(game.output().find("The only way you can afford"), std::string::npos);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Walks from launch to the first room's prompt as a new player named Sam.
+bool reach_the_first_room(PtySession& game) {
+    for (const char* key : {" ", " ", " "}) {
+        if (!game.expect("*** Press any key ***", 5.0)) return false;
+        game.collect(0.1);
+        game.type(key);
+    }
+    if (!game.expect("Are you playing a saved game? ", 5.0) || !game.expect(":", 2.0)) return false;
+    game.type("n\r");
+    if (!game.expect("what is your name, man?", 5.0)) return false;
+    game.type("Sam\r");
+    if (!game.expect("etc.):", 5.0)) return false;
+    game.type("cool\r");
+    return wait_for_prompt(game);
+}
+
+bool has_colour_sequence(const std::string& output) {
+    for (std::size_t at = output.find("\x1b["); at != std::string::npos; at = output.find("\x1b[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < output.size() && (std::isdigit(static_cast<unsigned char>(output[end])) || output[end] == ';'))
+            ++end;
+        if (end < output.size() && output[end] == 'm') return true;
+    }
+    return false;
+}
+
+TEST(Program, NoColorSetAndNotEmptyMeansNoColourSequencesAtAll) {
+    struct Case {
+        const char* setting;
+        bool colours;
+    };
+    for (const Case& c : {Case{"NO_COLOR=1", false}, Case{"NO_COLOR=", true}}) {
+        SCOPED_TRACE(c.setting);
+        Options options;
+        options.environment = {c.setting};
+        PtySession game(kProgram, options);
+        ASSERT_TRUE(reach_the_first_room(game));
+        game.type("look\r");
+        ASSERT_TRUE(wait_for_prompt(game));
+        game.type("quit\r");
+        ASSERT_TRUE(game.wait_exit(10.0).has_value());
+        EXPECT_EQ(has_colour_sequence(game.output()), c.colours);
+        EXPECT_NE(game.output().find("\x1b[2J"), std::string::npos) << "the screen is still cleared";
+        EXPECT_NE(game.output().find("Outside Speaksville Mall (in a parking lot)"), std::string::npos);
+        EXPECT_TRUE(pty_test::same_modes(game.modes(), game.initial_modes()));
+    }
 }
 
 }  // namespace

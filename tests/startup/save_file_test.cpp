@@ -16,7 +16,7 @@
 
 #include "console/scripted_console.hpp"
 #include "core/memory_files.hpp"
-#include "core/posix_files.hpp"
+#include "posix/posix_files.hpp"
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 

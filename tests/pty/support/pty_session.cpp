@@ -110,8 +110,12 @@ PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
 
 PtySession::PtySession(const char* program, Options options) {
     start(
-        [program] {
-            execl(program, program, static_cast<char*>(nullptr));
+        [program, &options] {
+            for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+            std::vector<char*> argv{const_cast<char*>(program)};
+            for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(program, argv.data());
             _exit(127);
         },
         options);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <termios.h>
+#include <vector>
 
 namespace pty_test {
 
@@ -40,6 +41,10 @@ struct Options {
     bool input_from_pipe = false;
     // The program's standard output is a pipe the test reads, not the terminal.
     bool output_to_pipe = false;
+    // The program's arguments, and settings added to its environment
+    // ("NAME=value").
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
 };
 
 // How the program ended.

@@ -1,4 +1,4 @@
-#include "core/posix_files.hpp"
+#include "posix/posix_files.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,14 +7,11 @@
 #include <unistd.h>
 
 namespace bluedot {
-namespace {
 
-std::string error_text(int error) {
+std::string posix_error_text(int error) {
     if (error == ENOSPC) return "Disk full";
     return std::strerror(error);
 }
-
-}  // namespace
 
 PosixFiles::~PosixFiles() {
     if (fd_ >= 0) ::close(fd_);
@@ -42,39 +39,41 @@ std::optional<std::string> PosixFiles::read_file(const std::string& name) {
 }
 
 FileError PosixFiles::create(const std::string& name) {
-    if (fd_ >= 0) return error_text(EMFILE);
+    if (fd_ >= 0) return posix_error_text(EMFILE);
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) return error_text(errno);
+    if (fd_ < 0) return posix_error_text(errno);
     return std::nullopt;
 }
 
-FileError PosixFiles::write(std::string_view bytes) {
-    if (fd_ < 0) return error_text(EBADF);
+FileError posix_write_all(int fd, std::string_view bytes) {
+    if (fd < 0) return posix_error_text(EBADF);
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return error_text(errno);
+        if (n < 0) return posix_error_text(errno);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return std::nullopt;
 }
 
+FileError PosixFiles::write(std::string_view bytes) { return posix_write_all(fd_, bytes); }
+
 FileError PosixFiles::sync() {
-    if (fd_ < 0) return error_text(EBADF);
-    if (::fsync(fd_) != 0) return error_text(errno);
+    if (fd_ < 0) return posix_error_text(EBADF);
+    if (::fsync(fd_) != 0) return posix_error_text(errno);
     return std::nullopt;
 }
 
 FileError PosixFiles::close() {
-    if (fd_ < 0) return error_text(EBADF);
+    if (fd_ < 0) return posix_error_text(EBADF);
     const int result = ::close(fd_);
     fd_ = -1;
-    if (result != 0) return error_text(errno);
+    if (result != 0) return posix_error_text(errno);
     return std::nullopt;
 }
 
 FileError PosixFiles::rename(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return error_text(errno);
+    if (std::rename(from.c_str(), to.c_str()) != 0) return posix_error_text(errno);
     return std::nullopt;
 }
 

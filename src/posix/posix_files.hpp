@@ -5,6 +5,12 @@
 
 namespace bluedot {
 
+// An error as the player reads it: "Disk full" for a full disk, else the
+// system's own words.
+std::string posix_error_text(int error);
+// Every byte to the descriptor, however many writes it takes.
+FileError posix_write_all(int fd, std::string_view bytes);
+
 class PosixFiles : public Files {
 public:
     ~PosixFiles() override;

@@ -1,11 +1,24 @@
-#include "screen.hpp"
+#include "vt_screen.hpp"
 
 #include <algorithm>
 
-namespace pty_test {
+namespace vt {
+
+namespace {
+
+// The game's colour for an SGR foreground code, -1 for none of them.
+int game_colour(int code) {
+    static constexpr int kCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+    for (int c = 0; c < 16; ++c)
+        if (kCodes[c] == code) return c;
+    return -1;
+}
+
+}  // namespace
 
 Screen::Screen(int columns, int rows)
-    : columns_(columns), height_(rows), cells_(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(columns), " ")) {}
+    : columns_(columns), height_(rows), cells_(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(columns), " ")),
+      colours_(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(columns), '7')) {}
 
 void Screen::line_feed() {
     pending_wrap_ = false;
@@ -15,6 +28,8 @@ void Screen::line_feed() {
     }
     cells_.erase(cells_.begin());
     cells_.emplace_back(static_cast<std::size_t>(columns_), " ");
+    colours_.erase(colours_.begin());
+    colours_.emplace_back(static_cast<std::size_t>(columns_), '7');
 }
 
 void Screen::put(const std::string& character) {
@@ -23,6 +38,7 @@ void Screen::put(const std::string& character) {
         line_feed();
     }
     cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = character;
+    colours_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = "0123456789abcdef"[colour_];
     if (column_ + 1 < columns_) {
         ++column_;
     } else {
@@ -30,7 +46,9 @@ void Screen::put(const std::string& character) {
     }
 }
 
-void Screen::control(char final_byte, int count, bool has_count) {
+void Screen::control(char final_byte, const std::vector<int>& parameters) {
+    const bool has_count = !parameters.empty();
+    const int count = has_count ? parameters.back() : 0;
     const int n = has_count && count > 0 ? count : 1;
     pending_wrap_ = false;
     switch (final_byte) {
@@ -59,7 +77,16 @@ void Screen::control(char final_byte, int count, bool has_count) {
         for (int r = row_ + 1; r < height_; ++r)
             std::fill(cells_[static_cast<std::size_t>(r)].begin(), cells_[static_cast<std::size_t>(r)].end(), " ");
         break;
+    case 'K':
+        for (int c = column_; c < columns_; ++c) cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(c)] = " ";
+        break;
     case 'm':
+        ++colour_changes_;
+        for (int code : parameters) {
+            if (code == 0) colour_ = 7;
+            if (const int c = game_colour(code); c >= 0) colour_ = c;
+        }
+        if (parameters.empty()) colour_ = 7;
         break;
     default:
         ++unknown_;
@@ -78,18 +105,20 @@ void Screen::write(std::string_view bytes) {
             ++i;
         } else if (byte == 0x1b && i + 1 < bytes.size() && bytes[i + 1] == '[') {
             std::size_t j = i + 2;
-            int count = 0;
-            bool has_count = false;
+            std::vector<int> parameters;
+            bool in_number = false;
             while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';')) {
                 if (bytes[j] == ';') {
-                    count = 0;
+                    if (!in_number) parameters.push_back(0);
+                    in_number = false;
                 } else {
-                    count = count * 10 + (bytes[j] - '0');
-                    has_count = true;
+                    if (!in_number) parameters.push_back(0);
+                    parameters.back() = parameters.back() * 10 + (bytes[j] - '0');
+                    in_number = true;
                 }
                 ++j;
             }
-            if (j < bytes.size()) control(bytes[j], count, has_count);
+            if (j < bytes.size()) control(bytes[j], parameters);
             i = j + 1;
         } else if (byte < 0x20 || byte == 0x7f) {
             ++unknown_;
@@ -114,10 +143,17 @@ std::vector<std::string> Screen::rows() const {
     return lines;
 }
 
+std::string Screen::colours(int row) const {
+    const std::string text_row = rows()[static_cast<std::size_t>(row)];
+    std::size_t cells = 0;
+    for (char c : text_row) cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return colours_[static_cast<std::size_t>(row)].substr(0, cells);
+}
+
 std::vector<std::string> Screen::used_rows() const {
     std::vector<std::string> lines = rows();
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
-}  // namespace pty_test
+}  // namespace vt

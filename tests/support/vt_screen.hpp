@@ -2,15 +2,15 @@
 // An 80-column screen that replays what the game wrote to the terminal, the
 // way an xterm-like terminal shows it: printable characters (a UTF-8
 // character in one cell), the pending wrap after the last column, CR, LF,
-// cursor moves, erase to the end of the screen, clear and home. Colours are
-// passed over. Anything else is counted as unknown, so a test notices
-// sequences the game should not send.
+// cursor moves, erase to the end of the line or the screen, clear and home, and the
+// foreground colours of SGR (as the game's numbers 0..15). Anything else is
+// counted as unknown, so a test notices sequences the game should not send.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace pty_test {
+namespace vt {
 
 class Screen {
 public:
@@ -23,19 +23,27 @@ public:
     int cursor_row() const { return row_; }
     int cursor_column() const { return column_; }
     int unknown() const { return unknown_; }
+    // The colour of each character of a row ("c7" for a light red character
+    // then a light grey one), as far as the row's text goes.
+    std::string colours(int row) const;
+    // How many SGR sequences came.
+    int colour_changes() const { return colour_changes_; }
 
 private:
     void put(const std::string& character);
     void line_feed();
-    void control(char final_byte, int count, bool has_count);
+    void control(char final_byte, const std::vector<int>& parameters);
 
     int columns_;
     int height_;
     std::vector<std::vector<std::string>> cells_;
     int row_ = 0;
     int column_ = 0;
+    std::vector<std::string> colours_;
     bool pending_wrap_ = false;
     int unknown_ = 0;
+    int colour_ = 7;
+    int colour_changes_ = 0;
 };
 
-}  // namespace pty_test
+}  // namespace vt
