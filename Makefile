@@ -27,16 +27,16 @@ check:
 	cmake --build $(CHECK_BUILD) -j $(JOBS)
 	ctest --test-dir $(CHECK_BUILD) --output-on-failure -j $(JOBS)
 
-# Each fuzz target runs FUZZ_SECONDS from the seeds in fuzz/corpus; any
+# Each fuzz target (whole games, save files, the keyboard) runs FUZZ_SECONDS from the seeds in fuzz/corpus; any
 # finding (a crash, a sanitizer report, a broken invariant) fails the run and
 # leaves its input in build-fuzz/findings/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_FUZZ=ON -DBLUEDOT_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target command_fuzzer save_fuzzer
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target command_fuzzer save_fuzzer key_fuzzer
 	mkdir -p $(FUZZ_BUILD)/findings
-	for target in command save; do \
+	for target in command save key; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target && \
 	  if ./$(FUZZ_BUILD)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- \

@@ -1,0 +1,106 @@
+// Arbitrary bytes from the keyboard, through the key decoder, the line
+// editor with recall, and the screen layer's redraw. After every key the
+// line being typed must be whole characters of text, within the longest
+// line, with the cursor inside it; after every Enter the screen must show
+// the prompt and exactly the line the game was given, and nothing else may
+// have been sent but text and the sequences the screen knows.
+//
+// The first byte of the input says how the rest arrives: in pieces of
+// 1 to 16 bytes, so sequences and characters are also cut in the middle.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/scripted_console.hpp"
+#include "fake_front_end.hpp"
+#include "screen/key_decoder.hpp"
+#include "screen/line_editor.hpp"
+
+namespace {
+
+using namespace bluedot;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+bool is_text(const std::string& character) { return is_text_key(character); }
+
+// The editor on its own: its invariants after every key.
+void edit_key_by_key(const std::deque<std::string>& keys) {
+    History history;
+    LineEditor editor(&history);
+    for (const std::string& key : keys) {
+        const LineEditor::Outcome outcome = editor.press(key);
+        if (editor.characters().size() > kLongestLine) fail("the line grew past its limit");
+        if (editor.cursor() > editor.characters().size()) fail("the cursor left the line");
+        for (const std::string& character : editor.characters())
+            if (!is_text(character)) fail("a character that is no text");
+        if (outcome != LineEditor::Outcome::Editing) {
+            history.add(editor.text());
+            editor = LineEditor(&history);
+        }
+    }
+}
+
+// The screen's rows from the top as one text: every row but the last is a
+// whole 80 columns.
+std::string shown(const vt::Screen& screen) {
+    std::string text;
+    const std::vector<std::string> rows = screen.used_rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += rows[i];
+        if (i + 1 < rows.size()) {
+            std::size_t columns = 0;
+            for (char c : rows[i]) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            text.append(kScreenColumns - columns, ' ');
+        }
+    }
+    return text;
+}
+
+// The whole console: each line is typed at a prompt on a cleared screen.
+void type_at_prompts(const uint8_t* data, std::size_t size) {
+    screen_test::FakeFrontEnd console;
+    const std::size_t piece = data[0] % 16 + 1;
+    std::int64_t at = 0;
+    for (std::size_t i = 1; i < size; i += piece, at += 10)
+        console.arrive(at, std::string(reinterpret_cast<const char*>(data) + i, std::min(piece, size - i)));
+    console.end_input();
+    for (int prompt = 0; prompt < 64; ++prompt) {
+        const std::size_t sent_before = console.sent().size();
+        console.clear_screen();
+        console.set_colour(6);
+        console.print_inline(">");
+        console.set_colour(7);
+        const std::optional<std::string> line =
+            prompt % 3 == 2 ? console.read_line("", false) : console.read_command_line();
+        if (!line) break;
+        std::size_t characters = 0;
+        for (char c : *line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (characters > kLongestLine) fail("a line past the limit reached the game");
+        if (*line != trim_blanks(*line)) fail("blanks at the ends of a line");
+        vt::Screen screen(kScreenColumns, 25);
+        screen.write(console.sent().substr(sent_before));
+        if (screen.unknown() != 0) fail("a sequence the screen does not know");
+        const std::string text = shown(screen);
+        if (text.empty() || text[0] != '>' || trim_blanks(text.substr(1)) != *line)
+            fail("the screen does not show the line the game got");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    KeyDecoder decoder;
+    std::deque<std::string> keys;
+    decoder.feed(std::string_view(reinterpret_cast<const char*>(data), size), keys);
+    decoder.settle(keys);
+    edit_key_by_key(keys);
+    type_at_prompts(data, size);
+    return 0;
+}
