@@ -109,9 +109,14 @@ PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
 }
 
 PtySession::PtySession(const char* program, Options options) {
+    std::vector<std::string> words = options.arguments;
+    words.insert(words.begin(), program);
     start(
-        [program] {
-            execl(program, program, static_cast<char*>(nullptr));
+        [&words] {
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
             _exit(127);
         },
         options);

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <termios.h>
+#include <vector>
 
 namespace pty_test {
 
@@ -40,6 +41,8 @@ struct Options {
     bool input_from_pipe = false;
     // The program's standard output is a pipe the test reads, not the terminal.
     bool output_to_pipe = false;
+    // The program's arguments after its name.
+    std::vector<std::string> arguments;
 };
 
 // How the program ended.
@@ -53,7 +56,7 @@ public:
     // The function runs in the child, on standard input and output as the
     // options say; the child ends with status 0 when it returns.
     PtySession(std::function<void(const Link&)> body, Options options = {});
-    // The program at this path, with no arguments.
+    // The program at this path, with the options' arguments.
     PtySession(const char* program, Options options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;
