@@ -7,7 +7,9 @@
 namespace bluedot {
 
 inline constexpr const char* kAuthorCredit = " The Blue Dot Markdown team";
-inline constexpr const char* kContactAddress = "the Blue Dot Markdown team (see README.md)";
+// The help prints it after "If you need help, e-mail the author at: ", which
+// takes 40 columns: at most 40 more keep the line within the 80.
+inline constexpr const char* kContactAddress = "Blue Dot Markdown team (see README.md)";
 inline constexpr const char* kVersion = "1.20c";
 
 }  // namespace bluedot
