@@ -16,8 +16,18 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	./$(BUILD)/bluedot
+# Only the game, and quietly: configure and build the one target, with the
+# build's chatter kept in a log that is shown only when the build fails; the
+# tests are built by `make test`, in the same build folder.
+PLAY_LOG = $(BUILD)/play.log
+play:
+	@mkdir -p $(BUILD)
+	@echo "Building the game (the log is in $(PLAY_LOG))..."
+	@if ! { cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) && \
+	        cmake --build $(BUILD) -j $(JOBS) --target bluedot; } > $(PLAY_LOG) 2>&1; then \
+	  cat $(PLAY_LOG); echo "The build failed; the log above is also in $(PLAY_LOG)."; exit 1; \
+	fi
+	@./$(BUILD)/bluedot
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
