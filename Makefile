@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install bench clean
+.PHONY: all build play test check fuzz install package bench clean
 
 all: build
 
@@ -60,6 +60,13 @@ fuzz:
 # The game in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man6.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package in $(BUILD)/: install it with
+# `apt-get install ./$(BUILD)/bluedot_*.deb`.
+package:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target bluedot bluedot_manual_gz
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 # The console measured against this machine's own limits, in a build of its
 # own; writes bench/RESULTS.md. Not a test: `make test` never runs it.
