@@ -9,7 +9,7 @@ enum class Key { Help, Version, Seed };
 
 // One option: its letter (0 for none), its long name, the name of its value
 // ("" when it takes none) and what it does, as the usage lists it.
-struct OptionSpec {
+struct KnownOption {
     Key key;
     char letter;
     std::string_view name;
@@ -17,7 +17,7 @@ struct OptionSpec {
     std::string_view what;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {Key::Help, 'h', "help", "", "show this help and exit"},
     {Key::Version, 0, "version", "", "show the name and version and exit"},
     {Key::Seed, 0, "seed", "N", "play the game that seed N gives (0 to 4294967295)"},
@@ -27,15 +27,15 @@ constexpr OptionSpec kOptions[] = {
 // its value ("--transcript FILE", say) and two blanks.
 constexpr std::size_t kWhatColumn = 26;
 
-const OptionSpec* find_long(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.name == name) return &spec;
+const KnownOption* find_long(std::string_view name) {
+    for (const KnownOption& known : kOptions)
+        if (known.name == name) return &known;
     return nullptr;
 }
 
-const OptionSpec* find_letter(char letter) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.letter != 0 && spec.letter == letter) return &spec;
+const KnownOption* find_letter(char letter) {
+    for (const KnownOption& known : kOptions)
+        if (known.letter != 0 && known.letter == letter) return &known;
     return nullptr;
 }
 
@@ -68,7 +68,7 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
     bool version = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        const OptionSpec* spec = nullptr;
+        const KnownOption* known = nullptr;
         std::optional<std::string_view> value;
         std::string shown;
         if (argument.size() > 2 && argument.substr(0, 2) == "--") {
@@ -77,24 +77,24 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
                 value = name.substr(equals + 1);
                 name = name.substr(0, equals);
             }
-            spec = find_long(name);
+            known = find_long(name);
             shown = "--" + std::string(name);
         } else if (argument.size() == 2 && argument[0] == '-') {
-            spec = find_letter(argument[1]);
+            known = find_letter(argument[1]);
             shown = std::string(argument);
         } else if (!argument.empty() && argument[0] == '-') {
             return refuse("unknown option " + quoted(argument));
         } else {
             return refuse("unexpected argument " + quoted(argument) + " (the game takes options only)");
         }
-        if (spec == nullptr) return refuse("unknown option " + quoted(shown));
-        if (spec->value.empty() && value) return refuse("option " + quoted(shown) + " takes no value");
-        if (!spec->value.empty() && !value) {
+        if (known == nullptr) return refuse("unknown option " + quoted(shown));
+        if (known->value.empty() && value) return refuse("option " + quoted(shown) + " takes no value");
+        if (!known->value.empty() && !value) {
             if (i + 1 == arguments.size())
-                return refuse("option " + quoted(shown) + " needs a value (" + std::string(spec->value) + ")");
+                return refuse("option " + quoted(shown) + " needs a value (" + std::string(known->value) + ")");
             value = arguments[++i];
         }
-        switch (spec->key) {
+        switch (known->key) {
             case Key::Help: help = true; break;
             case Key::Version: version = true; break;
             case Key::Seed:
@@ -118,12 +118,12 @@ std::string usage_text() {
         "Blue Dot Markdown, a colour text adventure in Speaksville Mall, for a\n"
         "terminal of 80 columns. Without options the game starts at once.\n"
         "\n";
-    for (const OptionSpec& spec : kOptions) {
-        std::string line = spec.letter != 0 ? std::string("  -") + spec.letter + ", " : std::string(6, ' ');
-        line += "--" + std::string(spec.name);
-        if (!spec.value.empty()) line += " " + std::string(spec.value);
+    for (const KnownOption& known : kOptions) {
+        std::string line = known.letter != 0 ? std::string("  -") + known.letter + ", " : std::string(6, ' ');
+        line += "--" + std::string(known.name);
+        if (!known.value.empty()) line += " " + std::string(known.value);
         line.resize(kWhatColumn, ' ');
-        text += line + std::string(spec.what) + "\n";
+        text += line + std::string(known.what) + "\n";
     }
     text += "\nThe manual: man 6 bluedot\n";
     return text;
