@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install bench clean
+.PHONY: all build play test check fuzz install package bench clean
 
 all: build
 
@@ -16,8 +16,18 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	./$(BUILD)/bluedot
+# Only the game, and quietly: configure and build the one target, with the
+# build's chatter kept in a log that is shown only when the build fails; the
+# tests are built by `make test`, in the same build folder.
+PLAY_LOG = $(BUILD)/play.log
+play:
+	@mkdir -p $(BUILD)
+	@echo "Building the game (the log is in $(PLAY_LOG))..."
+	@if ! { cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) && \
+	        cmake --build $(BUILD) -j $(JOBS) --target bluedot; } > $(PLAY_LOG) 2>&1; then \
+	  cat $(PLAY_LOG); echo "The build failed; the log above is also in $(PLAY_LOG)."; exit 1; \
+	fi
+	@./$(BUILD)/bluedot
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -50,6 +60,13 @@ fuzz:
 # The game in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man6.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package in $(BUILD)/: install it with
+# `apt-get install ./$(BUILD)/bluedot_*.deb`.
+package:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target bluedot bluedot_manual_gz
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 # The console measured against this machine's own limits, in a build of its
 # own; writes bench/RESULTS.md. Not a test: `make test` never runs it.

@@ -42,6 +42,8 @@ void set_up_from(const std::string& bytes, GameState& s) {
             case 7: s.turn_count = static_cast<int16_t>(value % 60); break;
         }
     }
+    // What is worn shields as wearing it would have.
+    s.armor = worn_armor(s);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Installs a build into a fresh folder, checks that the game and its manual
-# page land where players look for them, and that the installed game starts
-# and ends cleanly when nobody types anything.
+# page land where players look for them (and the Debian package's own files
+# do not), and that the installed game starts and ends cleanly when nobody
+# types anything.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DMANDIR=share/man -P install_check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -11,6 +12,12 @@ endif()
 foreach(file "${BINDIR}/bluedot" "${MANDIR}/man6/bluedot.6")
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+# What only the Debian package holds stays out of a prefix.
+foreach(file "games/bluedot" "${MANDIR}/man6/bluedot.6.gz" "share/doc/bluedot/copyright")
+  if(EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "installed, but only the Debian package should hold it: ${file}")
   endif()
 endforeach()
 file(READ "${PREFIX}/${MANDIR}/man6/bluedot.6" page)

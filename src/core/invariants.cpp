@@ -15,6 +15,8 @@ std::optional<std::string> broken_invariant(const GameState& s) {
     };
     for (const auto& [name, value] : flags)
         if (value != 0 && value != 1) return std::string(name) + " is " + std::to_string(value);
+    if (s.armor != worn_armor(s))
+        return "armor is " + std::to_string(s.armor) + ", what is worn gives " + std::to_string(worn_armor(s));
     return std::nullopt;
 }
 

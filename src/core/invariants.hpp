@@ -1,8 +1,8 @@
 #pragma once
 // What must hold between any two commands of a game, whatever was typed:
-// the player stands in a room, the clock's turn count is below an hour, and
-// every story flag is 0 or 1. The fuzzer and the soak check it after every
-// command.
+// the player stands in a room, the clock's turn count is below an hour,
+// every story flag is 0 or 1, and the armor is what the worn things give.
+// The fuzzer and the soak check it after every command.
 
 #include <optional>
 #include <string>

@@ -76,8 +76,9 @@ Next final_statistics(Game& game) {
     print(game, "");
     colour(game, 10);
     print(game, kContactAddress);
-    // The last screen stays up until the player has read it.
-    game.console.wait_key();
+    // The program ends as quit ends it: the statistics stay on the screen
+    // for a pause that a key cuts short, and no command is read after them.
+    pause(game, 5);
     return Next::GameOver;
 }
 

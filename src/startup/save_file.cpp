@@ -60,6 +60,9 @@ Next load_game(Game& game) {
     const std::optional<std::string> text = game.files.read_file(save_file_name(s.player_name));
     if (!text) return fatal_stop(game, "File not found");
     if (std::optional<std::string> error = read_save(*text, s)) return fatal_stop(game, *error);
+    // The file lists what is worn but not what it shields: the armor comes
+    // from the worn things, as wearing them gave it.
+    s.armor = worn_armor(s);
     print(game, "Done.");
     pause(game, 1);
     game.console.clear_screen();

@@ -23,7 +23,7 @@ constexpr std::array wieldable{
     Row::SurgeProtector, Row::Chicken,    Row::MetalCrowbar, Row::Pistol, Row::MetalDetector,
 };
 
-// What can be put on as armor; each counts its row number into the armor.
+// What can be put on as armor (worn_armor counts what it is worth).
 constexpr std::array wearable{Row::TrashCanLid, Row::SurgeProtector, Row::SVideoCable, Row::CarvedElephant};
 
 template <std::size_t N>
@@ -118,7 +118,7 @@ Next wear_object(Game& game) {
     const int row = s.command.object;
     if (location(game, row) == Location::Carried && listed(wearable, row)) {
         location(game, row) = Location::Worn;
-        s.armor += row;
+        s.armor = worn_armor(s);
         print(game, "A bit ackward, but ok...");
         print_inline(game, "You wear ");
         print_inline(game, object_name(game, row));
@@ -132,7 +132,7 @@ Next remove_object(Game& game) {
     const int row = s.command.object;
     if (location(game, row) == Location::Worn) {
         location(game, row) = Location::Carried;
-        s.armor -= row;
+        s.armor = worn_armor(s);
         print_inline(game, "You remove ");
         print_inline(game, object_name(game, row));
         return answer(game, ".");

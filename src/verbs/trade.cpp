@@ -121,8 +121,8 @@ Next sell(Game& game) {
         // John takes it off the player's body or out of the weapon hand as
         // well: nothing is left wielded, and it shields nobody any more.
         if (location(game, row) == Location::Wielded) s.wielding = 0;
-        if (location(game, row) == Location::Worn) s.armor -= row;
         location(game, row) = Location::held_by(Row::Sally);
+        s.armor = worn_armor(s);
         s.items_carried -= 1;
         s.gold += s.roll;
         pause(game, 1);

@@ -22,4 +22,11 @@ void set_new_game_values(GameState& state) {
     state.score = 0;
 }
 
+double worn_armor(const GameState& state) {
+    double armor = 0;
+    for (int row = Row::FirstThing; row <= Row::Last; ++row)
+        if (state.object_location[row] == Location::Worn) armor += row;
+    return armor;
+}
+
 }  // namespace bluedot

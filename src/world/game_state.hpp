@@ -96,4 +96,8 @@ void set_program_start_values(GameState& state, const WorldData& world);
 // The new-game values, in the order a new game sets them.
 void set_new_game_values(GameState& state);
 
+// The armor of what is worn: every worn object counts its row number (the
+// lid 12, all four wearable things together 70).
+double worn_armor(const GameState& state);
+
 }  // namespace bluedot

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/credits.hpp"
 #include "pty_session.hpp"
 #include "vt_screen.hpp"
 #include "screen/line_editor.hpp"
@@ -647,8 +648,8 @@ TEST(Hardening, TheEndOfInputAtEveryKindOfPrompt) {
              play.type("Nobody\r");
              return play.see("Hit any key to return to system");
          }, kPages + "y\nNobody\n", "File not found", true},
-        {"the final statistics' key wait", kBeforeClosing, &Play::final_statistics, kPages + "y\nSam\n", "Your final stats were:",
-         true},
+        {"the final statistics' pause", kBeforeClosing, &Play::final_statistics, kPages + "y\nSam\n", "Your final stats were:",
+         false},
     };
     const std::pair<Way, const char*> ways[] = {
         {Way::Pipe, "a pipe's end"}, {Way::CtrlD, "Ctrl-D on the terminal"}, {Way::HangUp, "the terminal's hang-up"}};
@@ -663,6 +664,49 @@ TEST(Hardening, TheEndOfInputAtEveryKindOfPrompt) {
         }
     }
     expect_all_held(run_side_by_side(cases, 60.0), "the end of input at a prompt");
+}
+
+// ---- The end of the final statistics -------------------------------------------------
+
+// The statistics stay on the screen for a pause of 5 seconds, as quit's thanks
+// do, and then the program ends; a key cuts the pause short. Nothing typed
+// then is taken as a command, and nothing is printed after the contact.
+TEST(Hardening, TheFinalStatisticsEndTheProgramAfterAPause) {
+    struct Ending {
+        const char* what;
+        std::string typed;
+        double at_least;  // seconds from the contact to the end
+        double at_most;
+    };
+    const Ending endings[] = {
+        {"with no key", "", 4.8, 6.5},
+        {"at a key", " ", 0.0, 1.0},
+        {"at a command typed in the pause", "score\r", 0.0, 1.0},
+    };
+    std::vector<Case> cases;
+    for (const Ending& way : endings) {
+        cases.push_back({std::string("the statistics end ") + way.what, [&way](Notes& notes) {
+                             WorkingDirectory directory(saved_game(kBeforeClosing));
+                             Play play(notes);
+                             if (!play.final_statistics() || !play.see(bluedot::kContactAddress)) return;
+                             const auto shown = Clock::now();
+                             play.session().collect(0.2);
+                             play.type(way.typed);
+                             const auto ending = play.session().wait_exit(way.at_most + 1.0);
+                             if (!notes.check(ending.has_value(), "still running after the pause")) return;
+                             const double seconds = std::chrono::duration<double>(Clock::now() - shown).count();
+                             notes.check(seconds >= way.at_least && seconds <= way.at_most,
+                                         "ended " + std::to_string(seconds) + " s after the contact");
+                             notes.check(ending->exited && ending->status == 0, "ended with status " + std::to_string(ending->status));
+                             notes.check(pty_test::same_modes(play.session().modes(), play.session().initial_modes()),
+                                         "the terminal's modes were not given back");
+                             play.session().collect(0.05);
+                             // After the contact: its line end and the colours given back.
+                             notes.check(play.session().output_since_mark() == "\r\n" + kReset,
+                                         "printed after the contact: " + printable(play.session().output_since_mark()));
+                         }});
+    }
+    expect_all_held(run_side_by_side(cases, 30.0), "the end of the final statistics");
 }
 
 // ---- Signals -------------------------------------------------------------------------

@@ -145,11 +145,51 @@ TEST(SaveGame, TheSecondOfTwoSavesIsTheOneThatLoads) {
     EXPECT_EQ(s.gold, 7);
     EXPECT_EQ(s.room, Room::FredsCounter);
     EXPECT_EQ(save_lines(s), save_lines(g.game.state));
-    // What the file does not hold keeps its start-up value.
+    // The armor comes back from the worn lid; the rest of what the file does
+    // not hold keeps its start-up value.
     EXPECT_EQ(s.object_location[Row::TrashCanLid], Location::Worn);
-    EXPECT_EQ(s.armor, 0);
+    EXPECT_EQ(s.armor, 12);
     EXPECT_EQ(s.funky_display, 0);
     EXPECT_EQ(s.alignment, "");
+}
+
+// The file holds where each thing is, not the armor: a loaded game's armor is
+// the sum of the row numbers of the worn things (lid 12, surge protector 18,
+// S-Video cable 19, carved elephant 21), whatever it was before the load.
+TEST(LoadGame, TheArmorComesFromWhatIsWorn) {
+    struct ArmorCase {
+        const char* what;
+        std::vector<std::pair<int, int16_t>> locations;
+        double armor;
+    };
+    const ArmorCase cases[] = {
+        {"nothing worn", {}, 0},
+        {"the lid worn", {{Row::TrashCanLid, Location::Worn}}, 12},
+        {"the lid only carried", {{Row::TrashCanLid, Location::Carried}}, 0},
+        {"the lid wielded", {{Row::TrashCanLid, Location::Wielded}}, 0},
+        {"lid and protector", {{Row::TrashCanLid, Location::Worn}, {Row::SurgeProtector, Location::Worn}}, 30},
+        {"protector worn, cable in the room",
+         {{Row::SurgeProtector, Location::Worn}, {Row::SVideoCable, Room::VideoStopNorthernWall}}, 18},
+        {"all four",
+         {{Row::TrashCanLid, Location::Worn},
+          {Row::SurgeProtector, Location::Worn},
+          {Row::SVideoCable, Location::Worn},
+          {Row::CarvedElephant, Location::Worn}},
+         70},
+    };
+    for (const ArmorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFiles files;
+        NewGame saved(files);
+        for (const auto& [row, code] : c.locations) location(saved.game, row) = code;
+        saved.game.state.armor = 5;
+        save_game(saved.game);
+
+        LoaderGame loader(files, "Sam");
+        loader.game.state.armor = 7;
+        ASSERT_EQ(load_game(loader.game), Next::ShowRoom);
+        EXPECT_EQ(loader.game.state.armor, c.armor);
+    }
 }
 
 // Changes the current directory to a new empty folder for one test, and

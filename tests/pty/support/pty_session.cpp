@@ -109,13 +109,15 @@ PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
 }
 
 PtySession::PtySession(const char* program, Options options) {
+    std::vector<std::string> words = options.arguments;
+    words.insert(words.begin(), program);
     start(
-        [program, &options] {
+        [&words, &options] {
             for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
-            std::vector<char*> argv{const_cast<char*>(program)};
-            for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
-            execv(program, argv.data());
+            execv(argv[0], argv.data());
             _exit(127);
         },
         options);

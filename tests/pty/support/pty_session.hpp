@@ -58,7 +58,7 @@ public:
     // The function runs in the child, on standard input and output as the
     // options say; the child ends with status 0 when it returns.
     PtySession(std::function<void(const Link&)> body, Options options = {});
-    // The program at this path, with no arguments.
+    // The program at this path, with the options' arguments.
     PtySession(const char* program, Options options = {});
     ~PtySession();
     PtySession(const PtySession&) = delete;

@@ -1,0 +1,136 @@
+#include "core/options.hpp"
+
+#include "core/credits.hpp"
+
+namespace bluedot {
+namespace {
+
+enum class Key { Help, Version, Seed, Transcript };
+
+// One option: its letter (0 for none), its long name, the name of its value
+// ("" when it takes none) and what it does, as the usage lists it.
+struct KnownOption {
+    Key key;
+    char letter;
+    std::string_view name;
+    std::string_view value;
+    std::string_view what;
+};
+
+constexpr KnownOption kOptions[] = {
+    {Key::Help, 'h', "help", "", "show this help and exit"},
+    {Key::Version, 0, "version", "", "show the name and version and exit"},
+    {Key::Seed, 0, "seed", "N", "play the game that seed N gives (0 to 4294967295)"},
+    {Key::Transcript, 0, "transcript", "FILE", "add a plain-text copy of the game to FILE"},
+};
+
+// Where the usage's descriptions begin: room for the longest option with
+// its value ("--transcript FILE") and two blanks.
+constexpr std::size_t kWhatColumn = 26;
+
+const KnownOption* find_long(std::string_view name) {
+    for (const KnownOption& known : kOptions)
+        if (known.name == name) return &known;
+    return nullptr;
+}
+
+const KnownOption* find_letter(char letter) {
+    for (const KnownOption& known : kOptions)
+        if (known.letter != 0 && known.letter == letter) return &known;
+    return nullptr;
+}
+
+// A whole number from 0 to 2^32 - 1 in decimal digits, nothing else.
+std::optional<std::uint32_t> whole_number(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        if (number > 0xFFFFFFFFu) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+Options refuse(std::string why) {
+    Options options;
+    options.action = Options::Action::Refuse;
+    options.refusal = "bluedot: " + std::move(why);
+    return options;
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string_view>& arguments) {
+    Options options;
+    bool help = false;
+    bool version = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const KnownOption* known = nullptr;
+        std::optional<std::string_view> value;
+        std::string shown;
+        if (argument.size() > 2 && argument.substr(0, 2) == "--") {
+            std::string_view name = argument.substr(2);
+            if (const auto equals = name.find('='); equals != std::string_view::npos) {
+                value = name.substr(equals + 1);
+                name = name.substr(0, equals);
+            }
+            known = find_long(name);
+            shown = "--" + std::string(name);
+        } else if (argument.size() == 2 && argument[0] == '-') {
+            known = find_letter(argument[1]);
+            shown = std::string(argument);
+        } else if (!argument.empty() && argument[0] == '-') {
+            return refuse("unknown option " + quoted(argument));
+        } else {
+            return refuse("unexpected argument " + quoted(argument) + " (the game takes options only)");
+        }
+        if (known == nullptr) return refuse("unknown option " + quoted(shown));
+        if (known->value.empty() && value) return refuse("option " + quoted(shown) + " takes no value");
+        if (!known->value.empty() && !value) {
+            if (i + 1 == arguments.size())
+                return refuse("option " + quoted(shown) + " needs a value (" + std::string(known->value) + ")");
+            value = arguments[++i];
+        }
+        switch (known->key) {
+            case Key::Help: help = true; break;
+            case Key::Version: version = true; break;
+            case Key::Seed:
+                options.seed = whole_number(*value);
+                if (!options.seed)
+                    return refuse("invalid value " + quoted(*value) + " for " + quoted(shown) +
+                                  ": a whole number from 0 to 4294967295");
+                break;
+            case Key::Transcript: options.transcript = std::string(*value); break;
+        }
+    }
+    if (help)
+        options.action = Options::Action::Help;
+    else if (version)
+        options.action = Options::Action::Version;
+    return options;
+}
+
+std::string usage_text() {
+    std::string text =
+        "Usage: bluedot [OPTION]...\n"
+        "Blue Dot Markdown, a colour text adventure in Speaksville Mall, for a\n"
+        "terminal of 80 columns. Without options the game starts at once.\n"
+        "\n";
+    for (const KnownOption& known : kOptions) {
+        std::string line = known.letter != 0 ? std::string("  -") + known.letter + ", " : std::string(6, ' ');
+        line += "--" + std::string(known.name);
+        if (!known.value.empty()) line += " " + std::string(known.value);
+        line.resize(kWhatColumn, ' ');
+        text += line + std::string(known.what) + "\n";
+    }
+    text += "\nThe manual: man 6 bluedot\n";
+    return text;
+}
+
+std::string version_text() { return std::string("bluedot (Blue Dot Markdown) ") + kVersion + "\n"; }
+
+}  // namespace bluedot

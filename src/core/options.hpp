@@ -1,0 +1,37 @@
+#pragma once
+// The command line: what a player can ask of the program before the game
+// starts. Every front end reads its arguments here, so the options, their
+// messages and the usage text are the same on every build.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bluedot {
+
+// The exit status of a command line the program cannot follow.
+inline constexpr int kUsageStatus = 2;
+
+struct Options {
+    enum class Action { Play, Help, Version, Refuse };
+    Action action = Action::Play;
+    // The seed of the game's chance; none: the system picks one.
+    std::optional<std::uint32_t> seed;
+    // The file that takes a plain-text copy of the game, added to its end.
+    std::optional<std::string> transcript;
+    // Why the command line was refused: one line naming the option.
+    std::string refusal;
+};
+
+// The arguments after the program's name, read in order; the first one that
+// cannot be followed refuses the whole line.
+Options parse_options(const std::vector<std::string_view>& arguments);
+
+// What --help shows (and a refusal after its line), ending in a line end.
+std::string usage_text();
+// What --version shows: the program's name and version, one line.
+std::string version_text();
+
+}  // namespace bluedot

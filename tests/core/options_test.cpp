@@ -1,0 +1,119 @@
+// The command line: what each option asks for, and the one line that names
+// what cannot be followed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/options.hpp"
+
+namespace {
+
+using bluedot::Options;
+using Action = Options::Action;
+
+struct LineCase {
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::optional<std::uint32_t> seed;
+    std::string refusal;
+};
+
+const LineCase kLines[] = {
+    {{}, Action::Play, std::nullopt, ""},
+    {{"--help"}, Action::Help, std::nullopt, ""},
+    {{"-h"}, Action::Help, std::nullopt, ""},
+    {{"--version"}, Action::Version, std::nullopt, ""},
+    // Help wins over the version, wherever each stands.
+    {{"--version", "-h"}, Action::Help, std::nullopt, ""},
+    {{"--seed", "7"}, Action::Play, 7, ""},
+    {{"--seed=7"}, Action::Play, 7, ""},
+    {{"--seed", "0"}, Action::Play, 0, ""},
+    {{"--seed", "007"}, Action::Play, 7, ""},
+    {{"--seed", "4294967295"}, Action::Play, 4294967295u, ""},
+    // The last seed given is the one played.
+    {{"--seed", "1", "--seed", "2"}, Action::Play, 2, ""},
+    {{"--seed", "12", "--version"}, Action::Version, 12, ""},
+    {{"--bogus"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--bogus'"},
+    {{"--bogus=1"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--bogus'"},
+    {{"-x"}, Action::Refuse, std::nullopt, "bluedot: unknown option '-x'"},
+    {{"-hh"}, Action::Refuse, std::nullopt, "bluedot: unknown option '-hh'"},
+    {{"-"}, Action::Refuse, std::nullopt, "bluedot: unknown option '-'"},
+    {{"--"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--'"},
+    {{"--Help"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--Help'"},
+    {{"--transcript", "game.txt", "--seed", "3"}, Action::Play, 3, ""},
+    {{"--transcript"}, Action::Refuse, std::nullopt, "bluedot: option '--transcript' needs a value (FILE)"},
+    {{"Sam"}, Action::Refuse, std::nullopt, "bluedot: unexpected argument 'Sam' (the game takes options only)"},
+    {{"--seed"}, Action::Refuse, std::nullopt, "bluedot: option '--seed' needs a value (N)"},
+    {{"--help=yes"}, Action::Refuse, std::nullopt, "bluedot: option '--help' takes no value"},
+    {{"--seed", "seven"}, Action::Refuse, std::nullopt,
+     "bluedot: invalid value 'seven' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed="}, Action::Refuse, std::nullopt, "bluedot: invalid value '' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed", "-1"}, Action::Refuse, std::nullopt,
+     "bluedot: invalid value '-1' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed", "+7"}, Action::Refuse, std::nullopt,
+     "bluedot: invalid value '+7' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed", "4294967296"}, Action::Refuse, std::nullopt,
+     "bluedot: invalid value '4294967296' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed", "99999999999999999999999"}, Action::Refuse, std::nullopt,
+     "bluedot: invalid value '99999999999999999999999' for '--seed': a whole number from 0 to 4294967295"},
+    {{"--seed", "7 "}, Action::Refuse, std::nullopt, "bluedot: invalid value '7 ' for '--seed': a whole number from 0 to 4294967295"},
+    // The first line that cannot be followed refuses the whole line, help
+    // or not.
+    {{"--help", "--bogus", "--seed"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--bogus'"},
+};
+
+TEST(Options, TheTranscriptsFileIsTakenAsGiven) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--transcript", "game.txt"}, "game.txt"},
+        {{"--transcript=my game.txt"}, "my game.txt"},
+        // A file named like an option is still a file.
+        {{"--transcript", "--seed"}, "--seed"},
+        {{"--transcript", "a.txt", "--transcript", "b.txt"}, "b.txt"},
+    };
+    for (const Case& c : cases) {
+        const Options options = bluedot::parse_options(c.arguments);
+        EXPECT_EQ(options.action, Action::Play);
+        EXPECT_EQ(options.transcript, c.file);
+    }
+}
+
+std::string shown(const std::vector<std::string_view>& arguments) {
+    std::string line = "bluedot";
+    for (std::string_view argument : arguments) line += " [" + std::string(argument) + "]";
+    return line;
+}
+
+TEST(Options, EachLineAsksForItsAction) {
+    for (const LineCase& c : kLines) {
+        const Options options = bluedot::parse_options(c.arguments);
+        EXPECT_EQ(options.action, c.action) << shown(c.arguments);
+        if (c.action != Action::Refuse) {
+            EXPECT_EQ(options.seed, c.seed) << shown(c.arguments);
+        }
+        EXPECT_EQ(options.refusal, c.refusal) << shown(c.arguments);
+    }
+}
+
+TEST(Options, TheUsageListsEveryOptionWithinEightyColumns) {
+    const std::string usage = bluedot::usage_text();
+    EXPECT_EQ(usage.rfind("Usage: bluedot [OPTION]...\n", 0), 0u);
+    for (const char* line : {"\n  -h, --help              show this help and exit\n",
+                             "\n      --version           show the name and version and exit\n",
+                             "\n      --seed N            play the game that seed N gives (0 to 4294967295)\n"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    ASSERT_EQ(usage.back(), '\n');
+    std::size_t start = 0;
+    for (std::size_t end = usage.find('\n'); end != std::string::npos; start = end + 1, end = usage.find('\n', start))
+        EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+}
+
+// The version the title shows ("Version 1.20c"), with the program's name.
+TEST(Options, TheVersionIsTheTitles) { EXPECT_EQ(bluedot::version_text(), "bluedot (Blue Dot Markdown) 1.20c\n"); }
+
+}  // namespace

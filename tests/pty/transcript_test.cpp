@@ -1,0 +1,130 @@
+// The transcript of the real program on a real terminal: what the player saw
+// and typed, without colours or control sequences, wrapped as on the screen,
+// kept when the game is killed, and stopped with one notice when the disk is
+// full while play goes on.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "pty_session.hpp"
+
+namespace {
+
+using pty_test::Options;
+using pty_test::PtySession;
+
+const char* const kProgram = BLUEDOT_PROGRAM;
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh folder for the test's files, removed at the end.
+class TranscriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/bluedot-transcript-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder_ = name;
+        path_ = folder_ + "/game.txt";
+    }
+    void TearDown() override {
+        unlink(path_.c_str());
+        rmdir(folder_.c_str());
+    }
+    PtySession start(const std::string& file) {
+        Options options;
+        options.arguments = {"--transcript", file};
+        return PtySession(kProgram, options);
+    }
+    std::string folder_;
+    std::string path_;
+};
+
+// From launch to the first room's prompt as Sam the cool.
+bool to_the_first_room(PtySession& game) {
+    for (int page = 0; page < 3; ++page) {
+        if (!game.expect("*** Press any key ***", 5.0)) return false;
+        game.collect(0.1);
+        game.type(" ");
+    }
+    if (!game.expect("Are you playing a saved game? ", 5.0) || !game.expect(":", 2.0)) return false;
+    game.type("n\r");
+    if (!game.expect("what is your name, man?", 5.0)) return false;
+    // Typed with a slip, mended by Backspace: the transcript has what was sent.
+    game.type("Sax\x7fm\r");
+    if (!game.expect("etc.):", 5.0)) return false;
+    game.type("cool\r");
+    return game.expect("Obvious exits: ", 15.0) && game.expect(">", 2.0) && game.expect(">", 5.0);
+}
+
+TEST_F(TranscriptTest, TheGameAsThePlayerSawItAddedToTheFile) {
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        PtySession game = start(path_);
+        ASSERT_TRUE(to_the_first_room(game));
+        game.type("look\r");
+        ASSERT_TRUE(game.expect("Obvious exits: ", 10.0) && game.expect(">", 2.0) && game.expect(">", 5.0));
+        game.type("quit\r");
+        const auto ending = game.wait_exit(10.0);
+        ASSERT_TRUE(ending && ending->exited && ending->status == 0);
+    }
+    const std::string text = read_all(path_);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << "no control sequence";
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    std::istringstream lines(text);
+    int games = 0;
+    int looks = 0;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+        games += line == "Alright, what is your name, man?Sam";
+        looks += line == ">look";
+    }
+    EXPECT_EQ(games, 2) << "the second game follows the first:\n" << text;
+    EXPECT_EQ(looks, 2);
+    EXPECT_NE(text.find("\nOutside Speaksville Mall (in a parking lot)\n"), std::string::npos);
+    EXPECT_NE(text.find("Thanks for playing! :)"), std::string::npos);
+}
+
+TEST_F(TranscriptTest, AKilledGameKeepsWhatCameBeforeThePrompt) {
+    PtySession game = start(path_);
+    ASSERT_TRUE(to_the_first_room(game));
+    game.type("score\r");
+    ASSERT_TRUE(game.expect("Your alignment puts you in the category of lawful.", 10.0));
+    ASSERT_TRUE(game.expect(">", 5.0));
+    game.collect(0.2);
+    game.send_signal(SIGKILL);
+    ASSERT_TRUE(game.wait_exit(10.0).has_value());
+    const std::string text = read_all(path_);
+    EXPECT_NE(text.find(">score\nYou are Sam the cool!\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Your alignment puts you in the category of lawful.\n"), std::string::npos);
+}
+
+TEST_F(TranscriptTest, AFullDiskStopsItWithOneNoticeAndPlayGoesOn) {
+    PtySession game = start("/dev/full");
+    ASSERT_TRUE(to_the_first_room(game));
+    game.type("n\r");
+    ASSERT_TRUE(game.expect("You move North...", 5.0));
+    ASSERT_TRUE(game.expect("Obvious exits: ", 10.0) && game.expect(">", 2.0) && game.expect(">", 5.0));
+    game.type("quit\r");
+    ASSERT_TRUE(game.expect("Thanks for playing! :)", 5.0));
+    const auto ending = game.wait_exit(10.0);
+    ASSERT_TRUE(ending && ending->exited);
+    EXPECT_EQ(ending->status, 0);
+    const std::string notice = "The transcript could not be written (Disk full); it stops here.";
+    const std::string& output = game.output();
+    const std::size_t first = output.find(notice);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(output.find(notice, first + 1), std::string::npos) << "told once";
+    EXPECT_TRUE(pty_test::same_modes(game.modes(), game.initial_modes()));
+}
+
+}  // namespace
