@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "first_room.hpp"
 #include "pty_session.hpp"
 #include "vt_screen.hpp"
 
@@ -16,11 +17,7 @@ using pty_test::PtySession;
 using Clock = std::chrono::steady_clock;
 
 const char* const kProgram = BLUEDOT_PROGRAM;
-// After a room display, the prompt: the exits line closes with ">", then the
-// command prompt is ">" (both brown).
-bool wait_for_prompt(PtySession& game) {
-    return game.expect("Obvious exits: ", 10.0) && game.expect(">", 2.0) && game.expect(">", 5.0);
-}
+using pty_test::wait_for_prompt;
 
 TEST(Program, AShortGameFromLaunchToQuit) {
     PtySession game(kProgram);
@@ -125,22 +122,6 @@ TEST(Program, ANarrowTerminalIsToldBeforeTheTitleInLinesThatFitIt) {
 
 namespace {
 
-// Walks from launch to the first room's prompt as a new player named Sam.
-bool reach_the_first_room(PtySession& game) {
-    for (const char* key : {" ", " ", " "}) {
-        if (!game.expect("*** Press any key ***", 5.0)) return false;
-        game.collect(0.1);
-        game.type(key);
-    }
-    if (!game.expect("Are you playing a saved game? ", 5.0) || !game.expect(":", 2.0)) return false;
-    game.type("n\r");
-    if (!game.expect("what is your name, man?", 5.0)) return false;
-    game.type("Sam\r");
-    if (!game.expect("etc.):", 5.0)) return false;
-    game.type("cool\r");
-    return wait_for_prompt(game);
-}
-
 bool has_colour_sequence(const std::string& output) {
     for (std::size_t at = output.find("\x1b["); at != std::string::npos; at = output.find("\x1b[", at + 1)) {
         std::size_t end = at + 2;
@@ -161,7 +142,7 @@ TEST(Program, NoColorSetAndNotEmptyMeansNoColourSequencesAtAll) {
         Options options;
         options.environment = {c.setting};
         PtySession game(kProgram, options);
-        ASSERT_TRUE(reach_the_first_room(game));
+        ASSERT_TRUE(pty_test::to_the_first_room(game));
         game.type("look\r");
         ASSERT_TRUE(wait_for_prompt(game));
         game.type("quit\r");

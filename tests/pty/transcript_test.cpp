@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "first_room.hpp"
 #include "pty_session.hpp"
 
 namespace {
@@ -49,30 +50,16 @@ protected:
     std::string path_;
 };
 
-// From launch to the first room's prompt as Sam the cool.
-bool to_the_first_room(PtySession& game) {
-    for (int page = 0; page < 3; ++page) {
-        if (!game.expect("*** Press any key ***", 5.0)) return false;
-        game.collect(0.1);
-        game.type(" ");
-    }
-    if (!game.expect("Are you playing a saved game? ", 5.0) || !game.expect(":", 2.0)) return false;
-    game.type("n\r");
-    if (!game.expect("what is your name, man?", 5.0)) return false;
-    // Typed with a slip, mended by Backspace: the transcript has what was sent.
-    game.type("Sax\x7fm\r");
-    if (!game.expect("etc.):", 5.0)) return false;
-    game.type("cool\r");
-    return game.expect("Obvious exits: ", 15.0) && game.expect(">", 2.0) && game.expect(">", 5.0);
-}
+// Typed with a slip, mended by Backspace: the transcript has what was sent.
+constexpr std::string_view kNameWithASlip = "Sax\x7fm\r";
 
 TEST_F(TranscriptTest, TheGameAsThePlayerSawItAddedToTheFile) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         PtySession game = start(path_);
-        ASSERT_TRUE(to_the_first_room(game));
+        ASSERT_TRUE(pty_test::to_the_first_room(game, kNameWithASlip));
         game.type("look\r");
-        ASSERT_TRUE(game.expect("Obvious exits: ", 10.0) && game.expect(">", 2.0) && game.expect(">", 5.0));
+        ASSERT_TRUE(pty_test::wait_for_prompt(game));
         game.type("quit\r");
         const auto ending = game.wait_exit(10.0);
         ASSERT_TRUE(ending && ending->exited && ending->status == 0);
@@ -96,7 +83,7 @@ TEST_F(TranscriptTest, TheGameAsThePlayerSawItAddedToTheFile) {
 
 TEST_F(TranscriptTest, AKilledGameKeepsWhatCameBeforeThePrompt) {
     PtySession game = start(path_);
-    ASSERT_TRUE(to_the_first_room(game));
+    ASSERT_TRUE(pty_test::to_the_first_room(game, kNameWithASlip));
     game.type("score\r");
     ASSERT_TRUE(game.expect("Your alignment puts you in the category of lawful.", 10.0));
     ASSERT_TRUE(game.expect(">", 5.0));
@@ -110,10 +97,10 @@ TEST_F(TranscriptTest, AKilledGameKeepsWhatCameBeforeThePrompt) {
 
 TEST_F(TranscriptTest, AFullDiskStopsItWithOneNoticeAndPlayGoesOn) {
     PtySession game = start("/dev/full");
-    ASSERT_TRUE(to_the_first_room(game));
+    ASSERT_TRUE(pty_test::to_the_first_room(game, kNameWithASlip));
     game.type("n\r");
     ASSERT_TRUE(game.expect("You move North...", 5.0));
-    ASSERT_TRUE(game.expect("Obvious exits: ", 10.0) && game.expect(">", 2.0) && game.expect(">", 5.0));
+    ASSERT_TRUE(pty_test::wait_for_prompt(game));
     game.type("quit\r");
     ASSERT_TRUE(game.expect("Thanks for playing! :)", 5.0));
     const auto ending = game.wait_exit(10.0);
