@@ -6,6 +6,12 @@ void Transcript::put(std::string_view character) {
     if (!stopped_) pending_ += character;
 }
 
+void Transcript::line_end() {
+    if (stopped_) return;
+    while (!pending_.empty() && pending_.back() == ' ') pending_.pop_back();
+    pending_ += '\n';
+}
+
 std::optional<std::string> Transcript::flush() {
     if (stopped_ || pending_.empty()) return std::nullopt;
     const FileError error = file_.append(pending_);

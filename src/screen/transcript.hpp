@@ -26,7 +26,9 @@ public:
 
     // One character as the screen shows it (a UTF-8 character whole).
     void put(std::string_view character);
-    void line_end() { put("\n"); }
+    // The blanks that end a line are not worth keeping (the room texts fill
+    // their lines with them to make the screen wrap where it should).
+    void line_end();
     // Sends what came since the last flush. Once, after a write failed, the
     // notice for the player; the transcript takes nothing more after that.
     std::optional<std::string> flush();

@@ -267,17 +267,18 @@ TEST(ScreenLayerTranscript, EveryLineShownAndTypedWrappedAsOnTheScreen) {
     console.print_line("North section of mall");
     console.set_colour(7);
     console.print_line(std::string(85, 'd'));
+    console.print_line("uncle." + std::string(74, ' ') + "Obvious exits:   ");
     console.set_colour(6);
     console.print_inline(">");
     console.arrive(0, "go" + kLeft + kLeft + "x\x7f" + std::string(80, 'w') + "\r");
     console.read_command_line();
-    EXPECT_EQ(file.text, "North section of mall\n" + std::string(80, 'd') + "\n" + std::string(5, 'd') + "\n>")
-        << "what came before the prompt is in the file";
+    const std::string before = "North section of mall\n" + std::string(80, 'd') + "\n" + std::string(5, 'd') +
+                               "\nuncle.\nObvious exits:\n>";
+    EXPECT_EQ(file.text, before) << "what came before the prompt is in the file, without blanks at line ends";
     console.clear_screen();
     console.print_line("after the clear");
     console.close();
-    EXPECT_EQ(file.text, "North section of mall\n" + std::string(80, 'd') + "\n" + std::string(5, 'd') + "\n>" +
-                             std::string(79, 'w') + "\n" + "wgo\nafter the clear\n");
+    EXPECT_EQ(file.text, before + std::string(79, 'w') + "\n" + "wgo\nafter the clear\n");
 }
 
 TEST(ScreenLayerTranscript, AFailedWriteStopsItWithOneNoticeAndThePromptComesBack) {
