@@ -27,6 +27,9 @@ const VGA_THEME = {
   cursorAccent: '#000000',
   selectionBackground: '#aaaaaa',
   selectionForeground: '#000000',
+  scrollbarSliderBackground: 'rgba(170, 170, 170, 0.2)',
+  scrollbarSliderHoverBackground: 'rgba(170, 170, 170, 0.4)',
+  scrollbarSliderActiveBackground: 'rgba(170, 170, 170, 0.5)',
   black: '#000000',
   red: '#aa0000',
   green: '#00aa00',
@@ -181,7 +184,8 @@ const cellShape = (() => {
 function fitFont() {
   const controls = document.getElementById('controls').getBoundingClientRect().height;
   const message = document.getElementById('message').getBoundingClientRect().height;
-  const width = document.documentElement.clientWidth - 16;
+  // The page's margins and the scroll bar beside the screen.
+  const width = document.documentElement.clientWidth - 16 - 12;
   const height = window.innerHeight - controls - message - 40;
   const byWidth = width / (SCREEN_COLUMNS * cellShape.width);
   const byHeight = height / (SCREEN_ROWS * cellShape.height);
