@@ -57,6 +57,7 @@ bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_BENCH=ON -DBLUEDOT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/bluedot_bench
+	$(MAKE) --no-print-directory bench-web
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
@@ -88,4 +89,14 @@ ifeq ($(WEB_TOOLS),yes)
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 else
 	@echo "The browser build and its tests are left out: they need em++, node, npm and chromium."
+endif
+
+# The page against bare pages in headless chromium; adds its section to
+# bench/RESULTS.md (after the terminal's, which `make bench` writes first).
+bench-web:
+ifeq ($(WEB_TOOLS),yes)
+	$(MAKE) --no-print-directory web
+	NODE_PATH=$(CURDIR)/$(WEB_BUILD)/npm/node_modules node bench/web_bench.js $(WEB_BUILD)/site bench/RESULTS.md
+else
+	@echo "The browser bench is left out: it needs em++, node, npm and chromium."
 endif
