@@ -18,14 +18,20 @@ let site;
 test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
 
-// Sam's new game, one command line before the clock strikes 6: it is 5
-// o'clock (line 21) and 59 command lines into the hour (line 16).
-function lastMinuteSave() {
+// Sam's new game saved after its first command, with some lines changed
+// (line number: text).
+function savedWith(changes) {
   const lines = fs.readFileSync(path.join(FIXTURES, 'new_game.sav'), 'latin1').split('\r\n');
-  lines[15] = ' 59 ';
-  lines[20] = ' 5 ';
+  for (const [line, text] of Object.entries(changes)) lines[Number(line) - 1] = text;
   return lines.join('\r\n');
 }
+
+// The road of the win from the parking lot, the Jock and the Old Man out of
+// the way: the gun from Video Stop's back room, the markdown from The Card
+// Shop, Uncle Fred's lesson, the game at Video Stop's counter, the gun.
+const ROAD_TO_THE_WIN = ['e', 'e', 'e', 'n', 'n', 'w', 'w', 'get gun', 'e', 'e', 's', 's', 's', 's', 'e', 'e',
+                         'get tag', 'w', 'w', 'n', 'n', 'w', 'w', 'w', 'n', 'n', 'w', 's', 'n', 'e', 's', 's', 'e',
+                         'e', 'e', 'n', 'n', 'w', 'n', 'get hamster'];
 
 async function pastTheIntroduction(page) {
   await w.waitForRow(page, '*** Press any key ***');
@@ -42,8 +48,27 @@ async function loadAs(page, name) {
 
 const ENDINGS = [
   {
+    how: 'the game is won',
+    // The Jock (row 32, line 58) and the Old Man (row 24, line 50) killed.
+    storage: { 'bluedot-markdown:Sam.sav': savedWith({ 50: ' 998 ', 58: ' 998 ' }) },
+    play: async (page) => {
+      await loadAs(page, 'Sam');
+      await w.skipPausesUntil(page, '>');
+      for (const line of ROAD_TO_THE_WIN) await w.command(page, line);
+      await w.typeLine(page, 'use gun');
+      await w.skipPausesUntil(page, 'You have successfully purchased Hamster Adventures!');
+    },
+    // The game costs 22 of the 50 gold coins.
+    last: ['Your final stats were:', '', 'Hit points:  150 / 150', 'Gold coins: 28      Experience (exp): 0',
+           'Score: 0', '', 'Great going, man!', '', 'THE END', '', CONTACT],
+    // The key that cut the last pause short is still queued: the
+    // statistics' own key wait takes it.
+  },
+  {
     how: 'the mall closes',
-    storage: { 'bluedot-markdown:Sam.sav': lastMinuteSave() },
+    // One command line before the clock strikes 6: 5 o'clock (line 21) and
+    // 59 command lines into the hour (line 16).
+    storage: { 'bluedot-markdown:Sam.sav': savedWith({ 16: ' 59 ', 21: ' 5 ' }) },
     // Loading shows the room; counting the turn before the prompt strikes 6.
     play: (page) => loadAs(page, 'Sam'),
     last: ['Your final stats were:', '', 'Hit points:  150 / 150', 'Gold coins: 50      Experience (exp): 0',

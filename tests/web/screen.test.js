@@ -166,3 +166,51 @@ test('a line edited across the 80th column, and recalled at the next prompt', as
                        'recalled line at the new prompt');
   await context.close();
 });
+
+test('the browser keeps its own keys, and its find sees the screen\'s text', async () => {
+  const { context, page } = await w.open(site);
+  await w.newGame(page);
+  // Whether the page let the browser act on each key (nothing cancelled it).
+  await page.evaluate(() => {
+    window.keptForTheBrowser = [];
+    window.addEventListener('keydown', (event) => window.keptForTheBrowser.push([event.key, !event.defaultPrevented]));
+  });
+  for (const key of ['Control+f', 'Control+u', 'Control+d', 'Alt+d', 'F3']) await page.keyboard.press(key);
+  const kept = await page.evaluate(() => window.keptForTheBrowser);
+  assert.deepEqual(kept.filter(([key]) => key !== 'Control' && key !== 'Alt'),
+                   [['f', true], ['u', true], ['d', true], ['d', true], ['F3', true]]);
+  // None of them reached the game: only the "a" is typed at the prompt.
+  await page.keyboard.press('a');
+  await w.waitForRow(page, '>a');
+  // Tab moves on to the page's buttons, a click brings the keyboard back.
+  await page.keyboard.press('Tab');
+  assert.notEqual(await page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
+  await page.click('#screen');
+  await page.keyboard.press('b');
+  await w.waitForRow(page, '>ab');
+  assert.equal(await page.evaluate(() => window.find('Speaksville Mall (in a parking lot)')), true);
+  await context.close();
+});
+
+test('the screen reader mode is a switch that the page remembers', async () => {
+  const { context, page } = await w.open(site);
+  await w.waitForRow(page, '*** Press any key ***');
+  const tree = () => page.evaluate(() => {
+    const rows = document.querySelector('#screen .xterm-accessibility-tree');
+    return rows === null ? null : rows.textContent.replace(/\u00a0/g, ' ');
+  });
+  assert.equal(await tree(), null);
+  await page.check('#screen-reader');
+  // The screen's text, row by row, for the reader.
+  await page.waitForFunction(() => {
+    const rows = document.querySelector('#screen .xterm-accessibility-tree');
+    return rows !== null && rows.textContent.includes('*** Press any key ***');
+  });
+  assert.match(await tree(), /^Blue Dot Markdown\*\*\* Version 1\.20c \*\*\*/);
+  await page.reload();
+  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') !== null);
+  assert.equal(await page.isChecked('#screen-reader'), true);
+  await page.uncheck('#screen-reader');
+  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') === null);
+  await context.close();
+});

@@ -426,6 +426,9 @@ const screenReader = document.getElementById('screen-reader');
 screenReader.checked = terminal.options.screenReaderMode;
 screenReader.addEventListener('change', () => {
   terminal.options.screenReaderMode = screenReader.checked;
+  // The reader's copy of the screen fills as rows are drawn: draw them all,
+  // so what is already on the screen can be read at once.
+  terminal.refresh(0, SCREEN_ROWS - 1);
   setting('screen-reader', screenReader.checked ? 'on' : 'off');
 });
 

@@ -156,19 +156,24 @@ async function skipPausesUntil(page, wanted, timeout = WAIT_MS) {
 }
 
 // One command line at the ">" prompt, its pauses cut short, up to the next
-// prompt; gives the rows between the two prompts.
+// prompt; gives the rows between the two prompts. The prompt is the last
+// row, a lone ">" that a further key (Backspace, nothing on an empty line)
+// leaves as it is: a fight shows such rows between its pauses too.
 async function command(page, line, timeout = WAIT_MS) {
   await typeLine(page, line);
   const echo = '>' + line;
   const until = Date.now() + timeout;
+  let last = null;
   for (;;) {
     const lines = await screenLines(page);
     const typed = lines.lastIndexOf(echo);
-    const prompt = typed < 0 ? -1 : lines.indexOf('>', typed + 1);
-    if (prompt >= 0) return lines.slice(typed + 1, prompt);
+    const shown = lines.filter((text) => text !== '');
+    const atPrompt = typed >= 0 && shown[shown.length - 1] === '>' && lines.lastIndexOf('>') > typed;
+    if (atPrompt && last === lines.join('\n')) return lines.slice(typed + 1, lines.lastIndexOf('>'));
+    last = atPrompt ? lines.join('\n') : null;
     if (Date.now() > until) throw new Error(`no prompt after "${line}" within ${timeout} ms:\n${lines.join('\n')}`);
-    await page.waitForTimeout(40);
     if (typed >= 0) await page.keyboard.press('Backspace');
+    await page.waitForTimeout(atPrompt ? 120 : 40);
   }
 }
 
