@@ -64,20 +64,18 @@ clean:
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
-# (its JS optimiser finds acorn in /usr/share/nodejs), xterm.js from the npm
-# lock file; `make web-play` serves it on 127.0.0.1. `make test` also runs
+# and xterm.js from the npm lock file; `make web-play` serves it on 127.0.0.1. `make test` also runs
 # the core's tests under node and the page's tests in headless chromium
 # whenever emscripten, node, npm and chromium are all there.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
-WEB_ENV = NODE_PATH=/usr/share/nodejs
 WEB_TOOLS := $(shell command -v em++ >/dev/null && command -v node >/dev/null && command -v npm >/dev/null \
 	&& { command -v chromium || test -x /usr/lib/chromium/chromium; } >/dev/null && echo yes)
 .PHONY: web web-play test-web bench-web
 
 web:
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-play: web
 	node src/web/serve.js $(WEB_BUILD)/site $(WEB_PORT)

@@ -6,6 +6,12 @@ set(BLUEDOT_WEB_DIR ${PROJECT_SOURCE_DIR}/src/web)
 set(BLUEDOT_SITE ${CMAKE_BINARY_DIR}/site)
 set(BLUEDOT_NPM ${CMAKE_BINARY_DIR}/npm)
 
+# Emscripten's JS optimiser, run at every link, looks for acorn in Debian's
+# node folder; the machine's own node may not look there.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
 # ---- The game's module --------------------------------------------------
 # Asyncify lets the game's blocking waits sleep on the page's promises. Its
 # stack holds every frame between main() and a wait.
