@@ -5,8 +5,9 @@
 // Each localStorage write lands whole or not at all, so a save keeps the
 // terminal's order of steps: the new save is written whole under
 // "<name>.tmp" (the sync), then put in the place of the old one (the
-// rename). A full storage, a storage switched off or a private window makes
-// one of those steps fail, and the earlier save stays exactly as it was.
+// rename). A full storage (as some private windows keep it, with no room
+// at all) or a storage switched off makes one of those steps fail, and the
+// earlier save stays exactly as it was.
 
 #include <string>
 
