@@ -150,22 +150,6 @@ function setting(name, value) {
 
 // ---- The screen ------------------------------------------------------------------
 const screenElement = document.getElementById('screen');
-const terminal = new Terminal({
-  cols: SCREEN_COLUMNS,
-  rows: SCREEN_ROWS,
-  scrollback: 2000,
-  fontFamily: FONT_FAMILY,
-  fontSize: 16,
-  lineHeight: 1,
-  letterSpacing: 0,
-  theme: VGA_THEME,
-  cursorBlink: true,
-  cursorStyle: 'underline',
-  drawBoldTextInBrightColors: false,
-  minimumContrastRatio: 1,
-  screenReaderMode: setting('screen-reader') === 'on',
-});
-terminal.open(screenElement);
 
 // The width and height of one cell per pixel of font size, measured once.
 const cellShape = (() => {
@@ -181,7 +165,7 @@ const cellShape = (() => {
 
 // The font as large as the window lets 80 columns and 25 rows be; it only
 // scales, the columns stay 80.
-function fitFont() {
+function fittingFont() {
   const controls = document.getElementById('controls').getBoundingClientRect().height;
   const message = document.getElementById('message').getBoundingClientRect().height;
   // The page's margins and the scroll bar beside the screen.
@@ -189,10 +173,31 @@ function fitFont() {
   const height = window.innerHeight - controls - message - 40;
   const byWidth = width / (SCREEN_COLUMNS * cellShape.width);
   const byHeight = height / (SCREEN_ROWS * cellShape.height);
-  const size = Math.max(SMALLEST_FONT, Math.floor(Math.min(byWidth, byHeight) * 2) / 2);
+  return Math.max(SMALLEST_FONT, Math.floor(Math.min(byWidth, byHeight) * 2) / 2);
+}
+
+function fitFont() {
+  const size = fittingFont();
   if (terminal.options.fontSize !== size) terminal.options.fontSize = size;
 }
-fitFont();
+
+const terminal = new Terminal({
+  cols: SCREEN_COLUMNS,
+  rows: SCREEN_ROWS,
+  scrollback: 2000,
+  fontFamily: FONT_FAMILY,
+  fontSize: fittingFont(),
+  lineHeight: 1,
+  letterSpacing: 0,
+  theme: VGA_THEME,
+  cursorBlink: true,
+  cursorStyle: 'underline',
+  drawBoldTextInBrightColors: false,
+  minimumContrastRatio: 1,
+  screenReaderMode: setting('screen-reader') === 'on',
+});
+terminal.open(screenElement);
+
 let fitLater = null;
 window.addEventListener('resize', () => {
   clearTimeout(fitLater);
@@ -372,10 +377,19 @@ downloadButton.addEventListener('click', () => {
   tell(`${shownName(fileName)} downloaded: the terminal game loads it from its own folder.`);
 });
 
-// The save reader is the game's own, in a module of its own.
+// The save reader is the game's own, in a module of its own, loaded the
+// first time a file is picked.
 let saveCheck = null;
 function saveReader() {
-  if (!saveCheck) saveCheck = createSaveCheck();
+  if (!saveCheck) {
+    saveCheck = new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'save_check.js';
+      script.onload = () => resolve(createSaveCheck());
+      script.onerror = () => reject(new Error('the save reader did not load'));
+      document.head.appendChild(script);
+    });
+  }
   return saveCheck;
 }
 
@@ -401,7 +415,13 @@ uploadFile.addEventListener('change', async () => {
     return tell(`${file.name} is not a save file of this game: it is far too long. Nothing was stored.`, true);
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const checked = await checkSave(bytes);
+  let checked;
+  try {
+    checked = await checkSave(bytes);
+  } catch (error) {
+    saveCheck = null;
+    return tell(`${file.name} could not be checked: ${error.message}. Nothing was stored.`, true);
+  }
   if (checked.error) {
     return tell(`${file.name} is not a save file of this game (${checked.error}). Nothing was stored.`, true);
   }
