@@ -64,9 +64,10 @@ clean:
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
-# and xterm.js from the npm lock file; `make web-play` serves it on 127.0.0.1. `make test` also runs
-# the core's tests under node and the page's tests in headless chromium
-# whenever emscripten, node, npm and chromium are all there.
+# and xterm.js from the npm lock file; `make web-play` serves it on
+# 127.0.0.1. `make test` also runs the core's tests under node and the page's
+# tests in headless chromium whenever emscripten, node, npm and chromium are
+# all there.
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8080
 WEB_TOOLS := $(shell command -v em++ >/dev/null && command -v node >/dev/null && command -v npm >/dev/null \
