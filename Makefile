@@ -74,6 +74,45 @@ bench:
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_BENCH=ON -DBLUEDOT_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/bluedot_bench
+	$(MAKE) --no-print-directory bench-web
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+
+# ---- The browser build ------------------------------------------------------
+# `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
+# and xterm.js from the npm lock file; `make web-play` serves it on
+# 127.0.0.1. `make test` also runs the core's tests under node and the page's
+# tests in headless chromium whenever emscripten, node, npm and chromium are
+# all there.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_TOOLS := $(shell command -v em++ >/dev/null && command -v node >/dev/null && command -v npm >/dev/null \
+	&& { command -v chromium || test -x /usr/lib/chromium/chromium; } >/dev/null && echo yes)
+.PHONY: web web-play test-web bench-web
+
+web:
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-play: web
+	node src/web/serve.js $(WEB_BUILD)/site $(WEB_PORT)
+
+test: test-web
+test-web:
+ifeq ($(WEB_TOOLS),yes)
+	$(MAKE) --no-print-directory web
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+else
+	@echo "The browser build and its tests are left out: they need em++, node, npm and chromium."
+endif
+
+# The page against bare pages in headless chromium; adds its section to
+# bench/RESULTS.md (after the terminal's, which `make bench` writes first).
+bench-web:
+ifeq ($(WEB_TOOLS),yes)
+	$(MAKE) --no-print-directory web
+	NODE_PATH=$(CURDIR)/$(WEB_BUILD)/npm/node_modules node bench/web_bench.js $(WEB_BUILD)/site bench/RESULTS.md
+else
+	@echo "The browser bench is left out: it needs em++, node, npm and chromium."
+endif

@@ -66,6 +66,9 @@ protected:
     // behind it (took_continue says so).
     void after_signal();
     void flush();
+    // A new game on the same screen: the command lines typed so far are not
+    // offered for recall any more.
+    void forget_history() { history_ = History{}; }
 
     // ---- What a front end implements --------------------------------------
     enum class Ready { Input, Clock, Moment, Signal, Failed };

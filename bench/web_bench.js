@@ -1,0 +1,239 @@
+// The browser page measured against bare pages of this machine's own making,
+// in one run of headless chromium: page load to the title against a bare
+// xterm.js page writing one line; a key to its echo against a bare page that
+// echoes a key; a one-second pause against a bare setTimeout of one second;
+// and the sizes of the site's files. Not a test: `make bench-web` runs it and
+// writes its section of bench/RESULTS.md.
+//
+//   node bench/web_bench.js SITE_FOLDER RESULTS_FILE
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { execSync } = require('child_process');
+const { chromium } = require('playwright-core');
+const { serve } = require('../src/web/serve.js');
+
+const [SITE, RESULTS] = process.argv.slice(2);
+const CHROMIUM = process.env.BLUEDOT_CHROMIUM || '/usr/lib/chromium/chromium';
+const LOADS = 15;
+const KEYS = 40;
+const PAUSES = 6;
+const SECTION = '## The browser page';
+
+// Timing inside the page: when a row of the screen first shows a text, and
+// when the last key went down. performance.now() counts from the start of
+// the page's navigation.
+const INSTRUMENT = () => {
+  let lastKey = 0;
+  document.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
+  const shows = (text) => {
+    const rows = document.querySelector('.xterm-rows');
+    return rows !== null && [...rows.children].some((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd() === text);
+  };
+  window.bench = {
+    // When a row shows the text (at once if it does already).
+    shown(text) {
+      return new Promise((resolve) => {
+        if (shows(text)) return resolve(performance.now());
+        const observer = new MutationObserver(() => {
+          if (!shows(text)) return;
+          observer.disconnect();
+          resolve(performance.now());
+        });
+        observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+      });
+    },
+    async echo(text) {
+      const at = await window.bench.shown(text);
+      return at - lastKey;
+    },
+  };
+};
+
+// The floors: xterm.js alone, as the game's page loads it.
+const FLOOR_PAGE = (script) => `<!doctype html><html><head><meta charset="utf-8">
+<link rel="stylesheet" href="xterm.css"></head><body style="background:#000">
+<div id="screen"></div><script src="xterm.js"></script><script>
+const terminal = new Terminal({ cols: 80, rows: 25 });
+terminal.open(document.getElementById('screen'));
+terminal.focus();
+${script}
+</script></body></html>`;
+const FLOORS = {
+  'floor-line.html': "terminal.write('Blue Dot Markdown\\r\\n');",
+  'floor-echo.html': "terminal.write('>'); terminal.onData((data) => terminal.write(data));",
+  'floor-pause.html': "window.pauseOnce = () => { terminal.write('Done.\\r\\n'); setTimeout(() => terminal.write('>'), 1000); };",
+};
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+const worst = (values) => Math.max(...values);
+const ms = (value) => value.toFixed(1);
+
+async function newPage(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  context.setDefaultTimeout(15000);
+  await context.addInitScript(INSTRUMENT);
+  const page = await context.newPage();
+  await page.goto(url);
+  return { context, page };
+}
+
+async function timeLoad(browser, url) {
+  const { context, page } = await newPage(browser, url);
+  const at = await page.evaluate(() => window.bench.shown('Blue Dot Markdown'));
+  await context.close();
+  return at;
+}
+
+async function keyEchoes(page, before) {
+  const times = [];
+  let line = before;
+  for (let i = 0; i < KEYS; ++i) {
+    const key = String.fromCharCode(97 + (i % 26));
+    line += key;
+    const echoed = page.evaluate((text) => window.bench.echo(text), line);
+    await page.keyboard.press(key);
+    times.push(await echoed);
+  }
+  return times;
+}
+
+// The game from its title to the first prompt, its pauses cut short.
+async function toThePrompt(page) {
+  await page.evaluate(() => window.bench.shown('*** Press any key ***'));
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
+  for (const line of ['n', 'Sam', 'cool']) {
+    await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+  }
+  const prompt = page.evaluate(() => window.bench.shown('>'));
+  const skipping = setInterval(() => page.keyboard.press('Backspace').catch(() => {}), 100);
+  await prompt;
+  clearInterval(skipping);
+  await page.waitForTimeout(300);
+}
+
+function sizes() {
+  const files = fs.readdirSync(SITE).filter((file) => !fs.statSync(path.join(SITE, file)).isDirectory()).sort();
+  return files.map((file) => {
+    const bytes = fs.readFileSync(path.join(SITE, file));
+    return { file, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length, xterm: file.startsWith('xterm.') };
+  });
+}
+
+async function main() {
+  if (!SITE || !RESULTS) throw new Error('usage: node bench/web_bench.js SITE_FOLDER RESULTS_FILE');
+  const floors = fs.mkdtempSync(path.join(os.tmpdir(), 'bluedot-floors-'));
+  for (const file of ['xterm.js', 'xterm.css']) fs.copyFileSync(path.join(SITE, file), path.join(floors, file));
+  for (const [file, script] of Object.entries(FLOORS)) fs.writeFileSync(path.join(floors, file), FLOOR_PAGE(script));
+  const game = await serve(SITE);
+  const bare = await serve(floors);
+  const gameUrl = `http://127.0.0.1:${game.address().port}/`;
+  const bareUrl = `http://127.0.0.1:${bare.address().port}/`;
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
+  const version = browser.version();
+
+  // Loads, the game's and the floor's in turn, so that both meet the same machine.
+  const loads = { game: [], floor: [] };
+  for (let i = 0; i < LOADS; ++i) {
+    loads.game.push(await timeLoad(browser, gameUrl));
+    loads.floor.push(await timeLoad(browser, bareUrl + 'floor-line.html'));
+  }
+
+  const played = await newPage(browser, gameUrl);
+  await toThePrompt(played.page);
+  const gameKeys = await keyEchoes(played.page, '>');
+  // Enter ends the line of letters; the game answers and shows its prompt.
+  await played.page.keyboard.press('Enter');
+  await played.page.waitForTimeout(500);
+  const pauses = [];
+  for (let i = 0; i < PAUSES; ++i) {
+    const done = played.page.evaluate(() => window.bench.shown('Saving Sam...').then(() => window.bench.shown('Done.')));
+    await played.page.keyboard.type('save');
+    await played.page.keyboard.press('Enter');
+    const start = await done;
+    const end = await played.page.evaluate(() => window.bench.shown('>'));
+    pauses.push(end - start);
+    // The next save's lines are told from these by clearing the screen's record.
+    await played.page.evaluate(() => terminal.clear());
+    await played.page.waitForTimeout(100);
+  }
+  await played.context.close();
+
+  const echoed = await newPage(browser, bareUrl + 'floor-echo.html');
+  await echoed.page.evaluate(() => window.bench.shown('>'));
+  const floorKeys = await keyEchoes(echoed.page, '>');
+  await echoed.context.close();
+
+  const paused = await newPage(browser, bareUrl + 'floor-pause.html');
+  const floorPauses = [];
+  for (let i = 0; i < PAUSES; ++i) {
+    await paused.page.evaluate(() => terminal.reset());
+    const start = await paused.page.evaluate(() => { window.pauseOnce(); return window.bench.shown('Done.'); });
+    const end = await paused.page.evaluate(() => window.bench.shown('>'));
+    floorPauses.push(end - start);
+  }
+  await paused.context.close();
+  await browser.close();
+  await new Promise((resolve) => game.close(resolve));
+  await new Promise((resolve) => bare.close(resolve));
+  fs.rmSync(floors, { recursive: true, force: true });
+
+  const rows = [
+    ['page load to the title on screen', 'ms', `${LOADS} / ${LOADS}`, loads.game, 'bare xterm.js page writing one line', loads.floor],
+    ['a key to its echo on screen', 'ms', `${KEYS} / ${KEYS}`, gameKeys, 'bare xterm.js page echoing the key', floorKeys],
+    ['a pause 1 (save\'s "Done." to the prompt)', 'ms', `${PAUSES} / ${PAUSES}`, pauses, 'bare setTimeout of 1000 ms', floorPauses],
+  ];
+  const files = sizes();
+  const own = files.filter((file) => !file.xterm);
+  const total = (list, key) => list.reduce((sum, file) => sum + file[key], 0);
+  const kb = (bytes) => (bytes / 1024).toFixed(1);
+  let commit = '';
+  try {
+    commit = execSync('git log -1 --format="%h %s"', { cwd: path.join(__dirname, '..') }).toString().trim();
+  } catch (error) {
+    commit = 'unknown';
+  }
+
+  const text = [
+    SECTION,
+    '',
+    `- Date: ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC`,
+    `- Browser: Debian's chromium ${version}, headless, through playwright-core; the site served from 127.0.0.1`,
+    `- Page at: ${commit}`,
+    '',
+    'Each figure beside a floor measured in the same run, timed inside the page from the start of its navigation, ' +
+    'or from the key\'s keydown, to the moment the DOM shows the text. Ratio = game / floor.',
+    '',
+    '| measure | unit | runs | game median | game worst | floor | floor median | floor worst | ratio median | ratio worst |',
+    '|---|---|---|---|---|---|---|---|---|---|',
+    ...rows.map(([what, unit, runs, mine, floor, theirs]) =>
+      `| ${what} | ${unit} | ${runs} | ${ms(median(mine))} | ${ms(worst(mine))} | ${floor} | ${ms(median(theirs))} | ` +
+      `${ms(worst(theirs))} | ${(median(mine) / median(theirs)).toFixed(2)} | ${(worst(mine) / worst(theirs)).toFixed(2)} |`),
+    '',
+    '| file | raw KiB | gzip -9 KiB |',
+    '|---|---|---|',
+    ...files.map((file) => `| ${file.file}${file.xterm ? ' (xterm.js, from npm)' : ''} | ${kb(file.raw)} | ${kb(file.gzip)} |`),
+    `| the game's own files (all but xterm.js) | ${kb(total(own, 'raw'))} | ${kb(total(own, 'gzip'))} |`,
+    `| the whole site | ${kb(total(files, 'raw'))} | ${kb(total(files, 'gzip'))} |`,
+    '',
+  ].join('\n');
+
+  const before = fs.existsSync(RESULTS) ? fs.readFileSync(RESULTS, 'utf8') : '# Benchmark results\n';
+  const at = before.indexOf(SECTION);
+  const kept = (at < 0 ? before : before.slice(0, at)).replace(/\s*$/, '\n\n');
+  fs.writeFileSync(RESULTS, kept + text);
+  process.stdout.write(text);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,86 @@
+#include "web/browser_files.hpp"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+// clang-format off
+EM_JS(int, page_stored_size, (const char* name, int length), {
+    return Module.page.storedSize(HEAPU8.slice(name, name + length));
+});
+EM_JS(void, page_stored_copy, (const char* name, int length, char* to), {
+    Module.page.storedCopy(HEAPU8.slice(name, name + length), HEAPU8, to);
+});
+EM_JS(int, page_store, (const char* name, int length, const char* bytes, int size), {
+    return Module.page.store(HEAPU8.slice(name, name + length), HEAPU8.slice(bytes, bytes + size));
+});
+EM_JS(void, page_unstore, (const char* name, int length), {
+    Module.page.unstore(HEAPU8.slice(name, name + length));
+});
+// clang-format on
+
+namespace bluedot {
+namespace {
+
+// What the page's storage answers to a write, as page.js numbers it.
+enum StoreOutcome { kStored = 0, kStorageFull = 1, kStorageOff = 2 };
+
+
+int length_of(const std::string& text) { return static_cast<int>(text.size()); }
+
+FileError store(const std::string& name, const std::string& bytes) {
+    switch (page_store(name.data(), length_of(name), bytes.data(), length_of(bytes))) {
+    case kStored: return std::nullopt;
+    case kStorageFull: return "Browser storage full";
+    case kStorageOff: return "Browser storage is switched off";
+    default: return "Browser storage refused the write";
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> BrowserFiles::read_file(const std::string& name) {
+    const int size = page_stored_size(name.data(), length_of(name));
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (size > 0) page_stored_copy(name.data(), length_of(name), bytes.data());
+    return bytes;
+}
+
+// The pieces are kept here until the sync writes them in one go.
+FileError BrowserFiles::create(const std::string& name) {
+    if (open_) return "Too many open files";
+    open_name_ = name;
+    written_.clear();
+    open_ = true;
+    return std::nullopt;
+}
+
+FileError BrowserFiles::write(std::string_view bytes) {
+    if (!open_) return "Bad file descriptor";
+    written_ += bytes;
+    return std::nullopt;
+}
+
+FileError BrowserFiles::sync() {
+    if (!open_) return "Bad file descriptor";
+    return store(open_name_, written_);
+}
+
+FileError BrowserFiles::close() {
+    if (!open_) return "Bad file descriptor";
+    open_ = false;
+    written_.clear();
+    return std::nullopt;
+}
+
+FileError BrowserFiles::rename(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = read_file(from);
+    if (!bytes) return "No such file or directory";
+    if (FileError error = store(to, *bytes)) return error;
+    remove(from);
+    return std::nullopt;
+}
+
+void BrowserFiles::remove(const std::string& name) { page_unstore(name.data(), length_of(name)); }
+
+}  // namespace bluedot

@@ -1,0 +1,38 @@
+// The game's own save reader for the page's "load a save file" button: a
+// module of its own, apart from the game, which may be asleep waiting for a
+// key whenever the player picks a file.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "startup/save_format.hpp"
+
+namespace {
+
+std::string result;
+
+}  // namespace
+
+extern "C" {
+
+// 1 when the bytes are a save the game can load; the result is then the
+// player's name in it, else what is wrong with it.
+EMSCRIPTEN_KEEPALIVE int check_save(const char* bytes, int length) {
+    bluedot::GameState state;
+    const std::string_view text(bytes, length > 0 ? static_cast<std::size_t>(length) : 0);
+    if (std::optional<std::string> error = bluedot::read_save(text, state)) {
+        result = *error;
+        return 0;
+    }
+    if (!bluedot::is_plain_file_name(state.player_name)) {
+        result = "Save file line 24 (player_name): not a name a save file can have";
+        return 0;
+    }
+    result = state.player_name;
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* check_result() { return result.data(); }
+EMSCRIPTEN_KEEPALIVE int check_result_length() { return static_cast<int>(result.size()); }
+
+}  // extern "C"

@@ -1,0 +1,117 @@
+# The browser build, configured with emcmake (`make web`): the game in a
+# WebAssembly module under an xterm.js page, assembled in <build>/site, and
+# the core's own tests run under node.
+
+set(BLUEDOT_WEB_DIR ${PROJECT_SOURCE_DIR}/src/web)
+set(BLUEDOT_SITE ${CMAKE_BINARY_DIR}/site)
+set(BLUEDOT_NPM ${CMAKE_BINARY_DIR}/npm)
+
+# Emscripten's JS optimiser, run at every link, looks for acorn in Debian's
+# node folder; the machine's own node may not look there.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
+# ---- The game's module --------------------------------------------------
+# Asyncify lets the game's blocking waits sleep on the page's promises. Its
+# stack holds every frame between main() and a wait.
+add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/web_console.cpp
+               ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+target_link_libraries(bluedot_web PRIVATE bluedot_screen)
+target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
+                    -sEXPORT_NAME=createBluedot -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0
+                    -sINCOMING_MODULE_JS_API=page,locateFile)
+set_target_properties(bluedot_web PROPERTIES OUTPUT_NAME bluedot RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
+
+# The save reader alone, for checking a file the player loads from disk.
+add_executable(bluedot_save_check ${BLUEDOT_WEB_DIR}/save_check.cpp)
+target_link_libraries(bluedot_save_check PRIVATE bluedot_core)
+target_link_options(bluedot_save_check PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=createSaveCheck
+                    -sEXPORTED_FUNCTIONS=_malloc,_free,_check_save,_check_result,_check_result_length
+                    -sENVIRONMENT=web -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=locateFile)
+set_target_properties(bluedot_save_check PROPERTIES OUTPUT_NAME save_check RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
+
+# ---- xterm.js (and playwright-core for the tests) from the lock file -----
+set(BLUEDOT_NPM_STAMP ${BLUEDOT_NPM}/node_modules/.package-lock.json)
+add_custom_command(
+  OUTPUT ${BLUEDOT_NPM_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${BLUEDOT_NPM}
+  COMMAND ${CMAKE_COMMAND} -E copy ${BLUEDOT_WEB_DIR}/package.json ${BLUEDOT_WEB_DIR}/package-lock.json ${BLUEDOT_NPM}
+  COMMAND npm ci --prefix ${BLUEDOT_NPM} --ignore-scripts --no-audit --no-fund --loglevel=error
+  DEPENDS ${BLUEDOT_WEB_DIR}/package.json ${BLUEDOT_WEB_DIR}/package-lock.json
+  COMMENT "npm ci: xterm.js and playwright-core from the lock file")
+
+# ---- The page ---------------------------------------------------------------
+set(BLUEDOT_PAGE_FILES index.html page.js page.css)
+set(BLUEDOT_SITE_FILES)
+foreach(file ${BLUEDOT_PAGE_FILES})
+  add_custom_command(OUTPUT ${BLUEDOT_SITE}/${file}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${BLUEDOT_WEB_DIR}/page/${file} ${BLUEDOT_SITE}/${file}
+                     DEPENDS ${BLUEDOT_WEB_DIR}/page/${file})
+  list(APPEND BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/${file})
+endforeach()
+set(BLUEDOT_XTERM ${BLUEDOT_NPM}/node_modules/@xterm/xterm)
+add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.js ${BLUEDOT_SITE}/xterm.css
+                   COMMAND ${CMAKE_COMMAND} -DFROM=${BLUEDOT_XTERM} -DTO=${BLUEDOT_SITE}
+                           -P ${BLUEDOT_WEB_DIR}/copy_xterm.cmake
+                   DEPENDS ${BLUEDOT_NPM_STAMP} ${BLUEDOT_WEB_DIR}/copy_xterm.cmake)
+add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.js bluedot_web bluedot_save_check)
+
+# ---- Tests ----------------------------------------------------------------
+option(BLUEDOT_TESTS "Build the tests" ON)
+if(NOT BLUEDOT_TESTS)
+  return()
+endif()
+enable_testing()
+
+# The core's unit and transcript tests, built against libc++ and run under
+# node, reading their cases straight from the source tree. Node 20's fetch
+# would take the module's own path for an address.
+find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BLUEDOT_NODE} --no-experimental-fetch)
+if(EXISTS /usr/src/googletest/CMakeLists.txt)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(BLUEDOT_NODE_TEST_FLAGS -fexceptions)
+  set(BLUEDOT_NODE_LINK_FLAGS -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=1)
+  target_compile_options(gtest PRIVATE ${BLUEDOT_NODE_TEST_FLAGS} -w)
+  target_compile_options(gtest_main PRIVATE ${BLUEDOT_NODE_TEST_FLAGS} -w)
+
+  file(GLOB_RECURSE BLUEDOT_NODE_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  file(GLOB_RECURSE BLUEDOT_NODE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp)
+  list(FILTER BLUEDOT_NODE_TESTS EXCLUDE REGEX "/tests/pty/")
+  file(GLOB BLUEDOT_NODE_POSIX CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/posix/*.cpp)
+  add_executable(bluedot_node_tests ${BLUEDOT_NODE_TESTS} ${BLUEDOT_NODE_SUPPORT} ${BLUEDOT_NODE_POSIX})
+  target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
+  target_link_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
+  target_link_libraries(bluedot_node_tests PRIVATE bluedot_screen gtest gtest_main)
+  target_compile_definitions(bluedot_node_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="${PROJECT_SOURCE_DIR}/tests/transcripts")
+  include(GoogleTest)
+  gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
+
+  add_executable(bluedot_node_soak ${PROJECT_SOURCE_DIR}/tests/soak/soak.cpp)
+  target_link_libraries(bluedot_node_soak PRIVATE bluedot_core)
+  target_link_options(bluedot_node_soak PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
+  add_test(NAME node.Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_node_soak 300 1)
+else()
+  message(STATUS "No GoogleTest sources in /usr/src/googletest (Debian's googletest): the core's tests under node are left out")
+endif()
+
+# The page in Debian's chromium, headless, through playwright-core; every
+# test file serves the site on 127.0.0.1 itself.
+find_program(BLUEDOT_CHROMIUM NAMES chromium PATHS /usr/lib/chromium NO_DEFAULT_PATH)
+find_program(BLUEDOT_CHROMIUM NAMES chromium)
+if(BLUEDOT_CHROMIUM)
+  file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/*.test.js)
+  foreach(test_file ${BLUEDOT_BROWSER_TESTS})
+    get_filename_component(test_name ${test_file} NAME_WE)
+    add_test(NAME browser.${test_name} COMMAND ${BLUEDOT_NODE} --test --test-reporter=spec ${test_file})
+    set_tests_properties(browser.${test_name} PROPERTIES TIMEOUT 240
+      ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
+  endforeach()
+else()
+  message(STATUS "No chromium: the browser tests are left out")
+endif()
