@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install bench clean
+.PHONY: all build play test check fuzz install bench clean windows windows-test
 
 all: build
 
@@ -58,5 +58,15 @@ bench:
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench/bluedot_bench
 
+# The Windows console build: build-windows/bluedot.exe, one executable with
+# nothing beside it, cross-compiled with MinGW-w64. Its tests run under wine.
+WINDOWS_BUILD ?= build-windows
+windows:
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-test: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
