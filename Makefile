@@ -59,13 +59,21 @@ bench:
 	./$(BENCH_BUILD)/bench/bluedot_bench
 
 # The Windows console build: build-windows/bluedot.exe, one executable with
-# nothing beside it, cross-compiled with MinGW-w64. Its tests run under wine.
+# nothing beside it, cross-compiled with MinGW-w64. Its tests run under wine,
+# the console's in tmux.
 WINDOWS_BUILD ?= build-windows
 windows:
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
+# The first program under wine starts the wine server and its services,
+# which would hold that test's output open, and CTest waiting on it, to the
+# end of the run: so they are started first, on their own, and the server
+# stays 10 s after its last program.
+WINE_ALONE = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
 windows-test: windows
+	-$(WINE_ALONE) wineserver -p10 </dev/null >/dev/null 2>&1
+	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:

@@ -1,6 +1,7 @@
 # The Windows console front end (src/windows) and bluedot.exe, cross-compiled
-# with MinGW-w64; with wine at hand, CTest runs the core's tests and those of
-# the Windows files and keys as built for Windows.
+# with MinGW-w64; with wine at hand, CTest runs the core's tests, the tests of
+# the Windows files and console as built for Windows, and the real program in
+# a real console (wine in tmux).
 
 # One executable that needs nothing beside it: the C++ runtime linked in.
 add_link_options(-static)
@@ -43,6 +44,9 @@ target_compile_options(bluedot_tests PRIVATE ${BLUEDOT_GTEST_WIN32})
 # Under wine the source tree is on drive Z:.
 target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="Z:${PROJECT_SOURCE_DIR}/tests/transcripts")
 
+# Starts a program in its console and tells how it left the console.
+add_executable(bluedot_console_keeper tests/windows/console_keeper.cpp)
+
 add_executable(bluedot_soak tests/soak/soak.cpp)
 target_link_libraries(bluedot_soak PRIVATE bluedot_core)
 
@@ -53,3 +57,25 @@ endif()
 gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180)
 set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test plays")
 add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
+
+# The real bluedot.exe in a real console: wine in a tmux session, driven by
+# a test program built for this machine.
+find_program(BLUEDOT_TMUX tmux)
+if(BLUEDOT_TMUX)
+  include(ExternalProject)
+  ExternalProject_Add(wine_console_tests
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/windows/console
+    BINARY_DIR ${CMAKE_BINARY_DIR}/console-tests
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+               -DBLUEDOT_EXE=$<TARGET_FILE:bluedot> -DBLUEDOT_KEEPER=$<TARGET_FILE:bluedot_console_keeper>
+               -DBLUEDOT_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+               -DBLUEDOT_WINE=${BLUEDOT_WINE} -DBLUEDOT_TMUX=${BLUEDOT_TMUX} -DBLUEDOT_WERROR=${BLUEDOT_WERROR}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+  add_dependencies(wine_console_tests bluedot bluedot_console_keeper)
+  # Its tests join this build's, once it is built.
+  set(BLUEDOT_CONSOLE_TESTS ${CMAKE_BINARY_DIR}/console-tests/CTestTestfile.cmake)
+  file(WRITE ${CMAKE_BINARY_DIR}/console-tests.cmake
+       "if(EXISTS \"${BLUEDOT_CONSOLE_TESTS}\")\n  include(\"${BLUEDOT_CONSOLE_TESTS}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/console-tests.cmake)
+endif()
