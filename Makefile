@@ -21,6 +21,8 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows-test; \
+	else echo "MinGW-w64, wine or tmux missing: the Windows tests were not run"; fi
 
 check:
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBLUEDOT_SANITIZE=ON -DBLUEDOT_SOAK_GAMES=$(SOAK_GAMES) $(CMAKE_FLAGS)
@@ -60,8 +62,9 @@ bench:
 
 # The Windows console build: build-windows/bluedot.exe, one executable with
 # nothing beside it, cross-compiled with MinGW-w64. Its tests run under wine,
-# the console's in tmux.
+# the console's in tmux; `make test` runs them where the tools are installed.
 WINDOWS_BUILD ?= build-windows
+WINDOWS_TOOLS = command -v x86_64-w64-mingw32-g++ >/dev/null && command -v wine >/dev/null && command -v tmux >/dev/null
 windows:
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
