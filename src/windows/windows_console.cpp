@@ -128,7 +128,7 @@ void WindowsConsole::restore() {
 void WindowsConsole::warn_if_narrow() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!console_output_ || !GetConsoleScreenBufferInfo(out_, &info)) return;
-    StreamConsole::warn_if_narrow(info.dwSize.X);
+    StreamConsole::warn_if_narrow(info.dwSize.X, "console");
 }
 
 bool WindowsConsole::send(std::string_view bytes) {

@@ -107,6 +107,18 @@ TEST(WineConsole, LaunchToTheFirstRoomInItsColours) {
     EXPECT_EQ(room.colours(top + 6), "6") << "the prompt in brown";
 }
 
+TEST(WineConsole, ANarrowConsoleIsToldSoBeforePlay) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path(), 60);
+    ASSERT_TRUE(game.wait_for("key to play on.", 30.0)) << game.text();
+    const std::vector<std::string> rows = game.screen().rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Laid out for 80 columns; this console is 60 wide. Press a");
+    EXPECT_EQ(rows[1], "key to play on.");
+    EXPECT_EQ(game.text().find("Blue Dot Markdown"), std::string::npos) << "the title came before a key";
+    ASSERT_TRUE(press(game, {"Space"}, "Blue Dot Markdown"));
+}
+
 // From the title question to the last pause before the first room: "cool"
 // typed, then pauses of 1, 1 and 3 seconds.
 void to_the_title(TmuxConsole& game) {

@@ -37,13 +37,13 @@ std::string under_wine(const std::string& program, const std::string& arguments)
 
 std::string ended_line(int status) { return "[ended " + std::to_string(status) + "]"; }
 
-TmuxConsole::TmuxConsole(const std::string& command, const std::string& folder) {
+TmuxConsole::TmuxConsole(const std::string& command, const std::string& folder, int columns) {
     static int made = 0;
     server_ = "bluedot-wine-" + std::to_string(getpid()) + "-" + std::to_string(++made);
     // The line after the program's end shows how it ended; the console then
     // stays for the test to read.
     const std::string shell = command + "; echo \"[ended $?]\"; sleep 600";
-    run({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-c", folder, shell});
+    run({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", "25", "-c", folder, shell});
 }
 
 TmuxConsole::~TmuxConsole() { run({"kill-server"}); }

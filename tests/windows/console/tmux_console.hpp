@@ -1,6 +1,6 @@
 #pragma once
-// A program under wine in a console of its own: a tmux session 80 columns by
-// 25 lines on a server of its own, keys sent as a player types them, and the
+// A program under wine in a console of its own: a tmux session 80 columns
+// (unless asked otherwise) by 25 lines on a server of its own, keys sent as a player types them, and the
 // screen read back with its colours. Every wait has its limit; the session
 // ends with the object.
 
@@ -14,7 +14,7 @@ namespace wine_test {
 class TmuxConsole {
 public:
     // Runs the shell command line in a new console, in the folder given.
-    TmuxConsole(const std::string& command, const std::string& folder);
+    TmuxConsole(const std::string& command, const std::string& folder, int columns = 80);
     ~TmuxConsole();
     TmuxConsole(const TmuxConsole&) = delete;
     TmuxConsole& operator=(const TmuxConsole&) = delete;
