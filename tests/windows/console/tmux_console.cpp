@@ -38,8 +38,9 @@ std::string under_wine(const std::string& program, const std::string& arguments)
 std::string ended_line(int status) { return "[ended " + std::to_string(status) + "]"; }
 
 TmuxConsole::TmuxConsole(const std::string& command, const std::string& folder, int columns) {
+    // The server's socket lives in the game's folder and goes with it.
     static int made = 0;
-    server_ = "bluedot-wine-" + std::to_string(getpid()) + "-" + std::to_string(++made);
+    server_ = folder + "/tmux-" + std::to_string(++made);
     // The line after the program's end shows how it ended; the console then
     // stays for the test to read.
     const std::string shell = command + "; echo \"[ended $?]\"; sleep 600";
@@ -57,7 +58,7 @@ std::string TmuxConsole::run(const std::vector<std::string>& arguments) const {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        std::vector<std::string> all = {BLUEDOT_TMUX, "-L", server_};
+        std::vector<std::string> all = {BLUEDOT_TMUX, "-S", server_};
         all.insert(all.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& a : all) argv.push_back(a.data());
