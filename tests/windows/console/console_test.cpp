@@ -41,6 +41,14 @@ std::string repeat(char c, std::size_t times) { return std::string(times, c); }
     return ::testing::AssertionFailure() << "no \"" << shown << "\" after the keys; the screen:\n" << game.text();
 }
 
+// The row of one screen that holds the text (-1: none).
+int row_of(const vt::Screen& screen, const std::string& text) {
+    const std::vector<std::string> rows = screen.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].find(text) != std::string::npos) return static_cast<int>(r);
+    return -1;
+}
+
 std::string fixture(const std::string& name) {
     std::ifstream in(std::string(BLUEDOT_FIXTURES) + "/" + name, std::ios::binary);
     std::ostringstream content;
@@ -86,7 +94,7 @@ TEST(WineConsole, LaunchToTheFirstRoomInItsColours) {
     to_the_first_room(game);
     const vt::Screen room = game.screen();
     const std::vector<std::string> rows = room.rows();
-    const int top = game.row_of(kFirstRoom);
+    const int top = row_of(room, kFirstRoom);
     ASSERT_GE(top, 0) << game.text();
     ASSERT_LT(static_cast<std::size_t>(top + 5), rows.size());
     const auto at = [top](int offset) { return static_cast<std::size_t>(top + offset); };
@@ -201,20 +209,24 @@ TEST(WineConsole, CtrlCGivesTheConsoleBackAsItWas) {
     ASSERT_TRUE(game.wait_for(kPressAnyKey, 30.0)) << game.text();
     game.type("x");
     ASSERT_TRUE(game.wait_for("The only way you can afford a copy", 5.0)) << game.text();
-    ASSERT_TRUE(press(game, {"C-c"}, "ended: ", 10.0));
-    std::istringstream lines(game.text());
-    std::string line;
+    // The program that started the game tells, then ends itself.
+    ASSERT_TRUE(press(game, {"C-c"}, wine_test::ended_line(0), 10.0));
+    const vt::Screen screen = game.screen();
     std::string before;
     std::string after;
-    while (std::getline(lines, line)) {
-        if (line.rfind("before: ", 0) == 0) before = line.substr(8);
-        if (line.rfind("after: ", 0) == 0) after = line.substr(7);
+    int after_row = -1;
+    const std::vector<std::string> rows = screen.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].rfind("before: ", 0) == 0) before = rows[r].substr(8);
+        if (rows[r].rfind("after: ", 0) == 0) {
+            after = rows[r].substr(7);
+            after_row = static_cast<int>(r);
+        }
     }
     ASSERT_FALSE(before.empty()) << game.text();
     EXPECT_EQ(after, before) << "the console's modes and colours after Ctrl-C";
     // What comes after the game is in the console's own colour.
-    const int row = game.row_of("after: ");
-    EXPECT_EQ(game.screen().colours(row), repeat('7', 7 + after.size()));
+    EXPECT_EQ(screen.colours(after_row), repeat('7', 7 + after.size()));
 }
 
 // A save made under wine is the save of every other build, byte for byte
@@ -269,9 +281,10 @@ TEST(WineConsole, APipedWalkthroughToTheEndOfTheGame) {
     EXPECT_NE(end.find("Gold coins: 28      Experience (exp): 0"), std::string::npos) << end;
     EXPECT_NE(end.find("THE END"), std::string::npos) << end;
     // The final numbers in dark grey, as in every build.
-    const int row = game.row_of("Gold coins:");
+    const vt::Screen screen = game.screen();
+    const int row = row_of(screen, "Gold coins:");
     ASSERT_GE(row, 0);
-    EXPECT_EQ(game.screen().colours(row).substr(0, 16), repeat('7', 11) + repeat('8', 4) + "7");
+    EXPECT_EQ(screen.colours(row).substr(0, 16), repeat('7', 11) + repeat('8', 4) + "7");
 }
 
 }  // namespace

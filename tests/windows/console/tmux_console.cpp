@@ -125,13 +125,6 @@ bool TmuxConsole::wait_for(const std::string& text, double seconds) const {
     }
 }
 
-int TmuxConsole::row_of(const std::string& text) const {
-    const std::vector<std::string> rows = screen().rows();
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].find(text) != std::string::npos) return static_cast<int>(r);
-    return -1;
-}
-
 Folder::Folder() {
     char pattern[] = "/tmp/bluedot-wine-XXXXXX";
     if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no folder");

@@ -31,8 +31,6 @@ public:
     // Waits until the text is on the screen; false when it did not come in
     // time.
     bool wait_for(const std::string& text, double seconds) const;
-    // The row that holds the text (-1: none).
-    int row_of(const std::string& text) const;
 
 private:
     std::string run(const std::vector<std::string>& arguments) const;
