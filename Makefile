@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install package bench clean
+.PHONY: all build play test check fuzz install package bench clean windows windows-test
 
 all: build
 
@@ -31,6 +31,8 @@ play:
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows-test; \
+	else echo "MinGW-w64, wine or tmux missing: the Windows tests were not run"; fi
 
 check:
 	cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBLUEDOT_SANITIZE=ON -DBLUEDOT_SOAK_GAMES=$(SOAK_GAMES) $(CMAKE_FLAGS)
@@ -76,8 +78,27 @@ bench:
 	./$(BENCH_BUILD)/bench/bluedot_bench
 	$(MAKE) --no-print-directory bench-web
 
+# The Windows console build: build-windows/bluedot.exe, one executable with
+# nothing beside it, cross-compiled with MinGW-w64. Its tests run under wine,
+# the console's in tmux; `make test` runs them where the tools are installed.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_TOOLS = command -v x86_64-w64-mingw32-g++ >/dev/null && command -v wine >/dev/null && command -v tmux >/dev/null
+windows:
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The first program under wine starts the wine server and its services,
+# which would hold that test's output open, and CTest waiting on it, to the
+# end of the run: so they are started first, on their own, and the server
+# stays 10 s after its last program.
+WINE_ALONE = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
+windows-test: windows
+	-$(WINE_ALONE) wineserver -p10 </dev/null >/dev/null 2>&1
+	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten

@@ -33,6 +33,11 @@ public:
     virtual FileError rename(const std::string& from, const std::string& to) = 0;
     // Remove a file if it is there; a failure here is not reported.
     virtual void remove(const std::string& name) = 0;
+
+    // True when this system reads the name as something other than a file
+    // of its own in the current directory (a device, say), so the player is
+    // asked for another. Asked only of names that are plain file names.
+    virtual bool refuses_name(std::string_view /*name*/) const { return false; }
 };
 
 // Writes a file whole or not at all: the pieces go, one write each, into

@@ -92,10 +92,10 @@ void StreamConsole::close_screen() {
     keyboard_ = false;
 }
 
-void StreamConsole::warn_if_narrow(int width) {
+void StreamConsole::warn_if_narrow(int width, std::string_view screen) {
     if (!screen_.style().control_sequences || width <= 0 || width >= kScreenColumns) return;
-    const std::string notice =
-        "Laid out for 80 columns; this terminal is " + std::to_string(width) + " wide. Press a key to play on.";
+    const std::string notice = "Laid out for 80 columns; this " + std::string(screen) + " is " + std::to_string(width) +
+                               " wide. Press a key to play on.";
     for (const std::string& line : fit_words(notice, width)) print_line(line);
     wait_key();
 }

@@ -48,7 +48,8 @@ public:
 
     // A screen narrower than the game's 80 columns breaks its layout: say so,
     // laid out for the screen's own width, and wait for a key before play.
-    void warn_if_narrow(int width);
+    // The screen is called what the player calls it ("terminal", "console").
+    void warn_if_narrow(int width, std::string_view screen = "terminal");
     // A copy of the game in plain text from now on (nullptr: none).
     void set_transcript(Transcript* transcript);
 

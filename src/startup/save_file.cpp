@@ -8,8 +8,10 @@ namespace {
 
 std::string save_file_name(const std::string& player_name) { return player_name + ".sav"; }
 
+// Refused: a name that is no plain file name anywhere, and one that this
+// system would read as something else (a device on Windows).
 bool refuse_as_file_name(Game& game, std::string_view name) {
-    if (is_plain_file_name(name)) return false;
+    if (is_plain_file_name(name) && !game.files.refuses_name(name)) return false;
     print(game, "That name can't be a save file name, man! Try another.");
     return true;
 }

@@ -1,61 +1,19 @@
 // Saving never loses the earlier save: every step of a save failing in turn,
-// on files in memory, and real failures on real files in a folder of their
-// own. Then the save that loads again.
+// on files in memory. Then the save that loads again, and the names a
+// system refuses.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.hpp"
 #include "core/memory_files.hpp"
-#include "posix/posix_files.hpp"
-#include "startup/save_format.hpp"
-#include "startup/startup.hpp"
+#include "save_games.hpp"
+#include "startup/save_file.hpp"
 
 namespace bluedot {
 namespace {
 
-const std::string kEarlierSave = "an earlier save, whatever it holds\r\n";
-
-// A new game for Sam, standing in the parking lot, on the given files.
-struct NewGame {
-    explicit NewGame(Files& files) : game(console, random, files) {
-        EXPECT_EQ(load_world(game), std::nullopt);
-        set_program_start_values(game.state, game.world);
-        game.state.player_name = "Sam";
-        game.state.player_title = "cool";
-        set_new_game_values(game.state);
-    }
-    ScriptedConsole console;
-    ScriptedRandom random;
-    Game game;
-};
-
-// A game at the loader's name question, as start-up leaves it.
-struct LoaderGame {
-    explicit LoaderGame(Files& files, const std::string& typed_name) : game(console, random, files) {
-        EXPECT_EQ(load_world(game), std::nullopt);
-        set_program_start_values(game.state, game.world);
-        console.type_line(typed_name);
-    }
-    ScriptedConsole console;
-    ScriptedRandom random;
-    Game game;
-};
-
-std::string expected_file(const GameState& state) {
-    std::string text;
-    for (const std::string& line : save_lines(state)) text += line + "\r\n";
-    return text;
-}
+using namespace bluedot::testing;
 
 struct FaultCase {
     std::string step;
@@ -85,7 +43,7 @@ TEST(SaveGame, EveryFailingStepKeepsTheEarlierSaveAndPlayGoesOn) {
                 if (step == c.step && ++calls == c.call) return c.error;
                 return std::nullopt;
             };
-            NewGame g(files);
+            SavingGame g(files);
             g.game.state.gold = 12;
             const std::vector<std::string> before = save_lines(g.game.state);
 
@@ -104,7 +62,7 @@ TEST(SaveGame, EveryFailingStepKeepsTheEarlierSaveAndPlayGoesOn) {
             // The file layer is free again: the next save works.
             files.fault = nullptr;
             EXPECT_EQ(save_game(g.game), Next::NextCommand);
-            EXPECT_EQ(files.read_file("Sam.sav"), expected_file(g.game.state));
+            EXPECT_EQ(files.read_file("Sam.sav"), expected_save_file(g.game.state));
         }
     }
 }
@@ -117,20 +75,20 @@ TEST(SaveGame, ASaveWritesTheWholeFileThenRenamesItOverTheEarlierOne) {
         steps.push_back(step == "write" ? step : step + " " + what);
         return std::nullopt;
     };
-    NewGame g(files);
+    SavingGame g(files);
     EXPECT_EQ(save_game(g.game), Next::NextCommand);
     EXPECT_EQ(g.console.record(), "Saving Sam...\nDone.\n{pause 1}");
     std::vector<std::string> expected = {"create Sam.sav.tmp"};
     expected.insert(expected.end(), kSaveFileLines, "write");
     expected.insert(expected.end(), {"sync Sam.sav.tmp", "close Sam.sav.tmp", "rename Sam.sav.tmp Sam.sav"});
     EXPECT_EQ(steps, expected);
-    EXPECT_EQ(files.read_file("Sam.sav"), expected_file(g.game.state));
+    EXPECT_EQ(files.read_file("Sam.sav"), expected_save_file(g.game.state));
     EXPECT_EQ(files.files.size(), 1u);
 }
 
 TEST(SaveGame, TheSecondOfTwoSavesIsTheOneThatLoads) {
     MemoryFiles files;
-    NewGame g(files);
+    SavingGame g(files);
     save_game(g.game);
     g.game.state.gold = 7;
     g.game.state.room = Room::FredsCounter;
@@ -139,7 +97,7 @@ TEST(SaveGame, TheSecondOfTwoSavesIsTheOneThatLoads) {
     g.game.state.funky_display = 1;
     save_game(g.game);
 
-    LoaderGame loader(files, "Sam");
+    LoadingGame loader(files, "Sam");
     EXPECT_EQ(load_game(loader.game), Next::ShowRoom);
     const GameState& s = loader.game.state;
     EXPECT_EQ(s.gold, 7);
@@ -180,117 +138,53 @@ TEST(LoadGame, TheArmorComesFromWhatIsWorn) {
     for (const ArmorCase& c : cases) {
         SCOPED_TRACE(c.what);
         MemoryFiles files;
-        NewGame saved(files);
+        SavingGame saved(files);
         for (const auto& [row, code] : c.locations) location(saved.game, row) = code;
         saved.game.state.armor = 5;
         save_game(saved.game);
 
-        LoaderGame loader(files, "Sam");
+        LoadingGame loader(files, "Sam");
         loader.game.state.armor = 7;
         ASSERT_EQ(load_game(loader.game), Next::ShowRoom);
         EXPECT_EQ(loader.game.state.armor, c.armor);
     }
 }
 
-// Changes the current directory to a new empty folder for one test, and
-// back again.
-class InTemporaryFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/bluedot-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(folder_);
-    }
-    static std::string read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
-    static void write(const std::string& name, const std::string& content) {
-        std::ofstream(name, std::ios::binary) << content;
-    }
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
+// Files in memory on a system that reads some names as devices.
+struct FilesThatRefuseDevices : MemoryFiles {
+    bool refuses_name(std::string_view name) const override { return name == "CON" || name == "nul.x"; }
 };
 
-TEST_F(InTemporaryFolder, ASaveOnDiskHasCrLfLinesAndLoadsBack) {
-    PosixFiles files;
-    NewGame g(files);
-    g.game.state.player_name = "Sam, \"Slick\"";
-    location(g.game, Row::Pencil) = Location::Carried;
+TEST(SaveFileName, ANameTheFilesRefuseIsAskedAgainWhereItIsTyped) {
+    FilesThatRefuseDevices files;
+    LoadingGame g(files, "CON");
+    g.console.type_line("nul.x");
+    g.console.type_line("Sam");
+    EXPECT_EQ(read_file_name(g.game, "Enter your name", true), "Sam");
+    EXPECT_EQ(g.console.record(),
+              "Enter your name? CON\nThat name can't be a save file name, man! Try another.\n"
+              "Enter your name? nul.x\nThat name can't be a save file name, man! Try another.\n"
+              "Enter your name? Sam\n");
+
+    // Files that refuse nothing take the same name as it is.
+    MemoryFiles plain;
+    LoadingGame p(plain, "CON");
+    EXPECT_EQ(read_file_name(p.game, "Enter your name", true), "CON");
+}
+
+TEST(SaveFileName, ANameFromASaveFileThatTheFilesRefuseIsNotSavedUnder) {
+    FilesThatRefuseDevices files;
+    SavingGame g(files);
+    g.game.state.player_name = "CON";
     EXPECT_EQ(save_game(g.game), Next::NextCommand);
-    EXPECT_EQ(read("Sam, \"Slick\".sav"), expected_file(g.game.state));
-    EXPECT_FALSE(std::filesystem::exists("Sam, \"Slick\".sav.tmp"));
+    EXPECT_EQ(g.console.record(), "That name can't be a save file name, man! Try another.\n");
+    EXPECT_TRUE(files.files.empty());
 
-    LoaderGame loader(files, "Sam, \"Slick\"");
-    EXPECT_EQ(load_game(loader.game), Next::ShowRoom);
-    EXPECT_EQ(save_lines(loader.game.state), save_lines(g.game.state));
-}
-
-TEST_F(InTemporaryFolder, SamAndSamAreTwoFiles) {
-    PosixFiles files;
-    write("sam.sav", kEarlierSave);
-    NewGame g(files);
-    save_game(g.game);
-    EXPECT_EQ(read("sam.sav"), kEarlierSave);
-    EXPECT_EQ(read("Sam.sav"), expected_file(g.game.state));
-}
-
-TEST_F(InTemporaryFolder, AReadOnlyFolderKeepsTheEarlierSave) {
-    PosixFiles files;
-    write("Sam.sav", kEarlierSave);
-    ::chmod(".", 0555);
-    // Permission bits do not stop the superuser: then this failure cannot be
-    // made this way (the next test makes another one that stops anybody).
-    const int probe = ::open("probe", O_WRONLY | O_CREAT, 0644);
-    if (probe >= 0) {
-        ::close(probe);
-        GTEST_SKIP() << "running as a user whom a read-only folder does not stop";
-    }
-    NewGame g(files);
-    EXPECT_EQ(save_game(g.game), Next::NextCommand);
-    EXPECT_NE(g.console.record().find("Save failed: Permission denied\n"), std::string::npos) << g.console.record();
-    EXPECT_EQ(read("Sam.sav"), kEarlierSave);
-    EXPECT_FALSE(std::filesystem::exists("Sam.sav.tmp"));
-}
-
-TEST_F(InTemporaryFolder, ASaveFileNameTakenByAFolderFailsTheRenameAndLeavesNoTemporaryFile) {
-    PosixFiles files;
-    std::filesystem::create_directory("Sam.sav");
-    write("Sam.sav/keep", kEarlierSave);
-    NewGame g(files);
-    EXPECT_EQ(save_game(g.game), Next::NextCommand);
-    EXPECT_EQ(g.console.record(), "Saving Sam...\nSave failed: Is a directory\n"
-                                  "Nothing was saved; any earlier save is kept as it was.\n{pause 1}");
-    EXPECT_EQ(read("Sam.sav/keep"), kEarlierSave);
-    EXPECT_FALSE(std::filesystem::exists("Sam.sav.tmp"));
-    // And the loader finds no save file there.
-    LoaderGame loader(files, "Sam");
-    EXPECT_EQ(load_game(loader.game), Next::GameOver);
-    EXPECT_NE(loader.console.record().find("File not found\nHit any key to return to system\n"), std::string::npos)
-        << loader.console.record();
-}
-
-TEST(PosixFiles, AFullDiskIsDiskFull) {
-    // The full device takes no byte, as a disk that has no room left.
-    PosixFiles files;
-    ASSERT_EQ(files.create("/dev/full"), std::nullopt);
-    EXPECT_EQ(files.write("Sam\r\n"), "Disk full");
-    files.close();
-}
-
-TEST(PosixFiles, NoFileToReadIsNoFile) {
-    PosixFiles files;
-    EXPECT_EQ(files.read_file("/nonexistent-folder/Sam.sav"), std::nullopt);
-    EXPECT_EQ(files.read_file("/"), std::nullopt);  // a folder is no file
+    MemoryFiles plain;
+    SavingGame p(plain);
+    p.game.state.player_name = "CON";
+    EXPECT_EQ(save_game(p.game), Next::NextCommand);
+    EXPECT_EQ(plain.read_file("CON.sav"), expected_save_file(p.game.state));
 }
 
 }  // namespace

@@ -212,5 +212,40 @@ TEST(SaveFormat, PlainFileNames) {
         EXPECT_FALSE(is_plain_file_name(name)) << name;
 }
 
+TEST(SaveFormat, NamesWindowsReadsAsSomethingElse) {
+    std::vector<std::string> refused;
+    // Every device, in three letter cases, alone, before an extension, and
+    // with blanks before the dot.
+    std::vector<std::string> devices = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        devices.push_back(std::string("COM") + digit);
+        devices.push_back(std::string("LPT") + digit);
+    }
+    for (const char* superscript : {"\xc2\xb9", "\xc2\xb2", "\xc2\xb3"}) {
+        devices.push_back(std::string("COM") + superscript);
+        devices.push_back(std::string("LPT") + superscript);
+    }
+    for (const std::string& device : devices) {
+        std::string lower = device;
+        for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        std::string mixed = device;
+        mixed[1] = lower[1];
+        for (const std::string& name : {device, lower, mixed})
+            for (const char* after : {"", ".txt", ".sav", ".", "  .x", ".tar.gz"}) refused.push_back(name + after);
+    }
+    for (const char* c : {"\\", ":", "*", "?", "\"", "<", ">", "|"}) {
+        refused.push_back(std::string("Sam") + c + "Jo");
+        refused.push_back(c);
+    }
+    for (const char* name : {"Sam.", "Sam ", "Sam. ", "Sam...", "Sam. .", " "}) refused.emplace_back(name);
+    for (const std::string& name : refused) EXPECT_TRUE(windows_refuses_name(name)) << "'" << name << "'";
+
+    // Close to a device but none, and plain names of every kind.
+    for (const char* name : {"Sam", "CONSOLE", "Connie", "NULL", "nul1", "AUXILIARY", "COM", "COM0", "COM10", "LPT",
+                             "LPT0", "LPT12", "COM\xc2\xb4", "CONIN", "CONOUT", "CON$", "xCON", "_NUL", "con man", "Sam.CON",
+                             "Sam.nul.txt", ".CON", "Zo\xc3\xab", "Sam Jones", "Sam, Jo", "Sam.the.cool", ".Sam", "S a m"})
+        EXPECT_FALSE(windows_refuses_name(name)) << "'" << name << "'";
+}
+
 }  // namespace
 }  // namespace bluedot

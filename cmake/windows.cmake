@@ -1,0 +1,85 @@
+# The Windows console front end (src/windows) and bluedot.exe, cross-compiled
+# with MinGW-w64; with wine at hand, CTest runs the core's tests, the tests of
+# the Windows files and console as built for Windows, and the real program in
+# a real console (wine in tmux).
+
+# One executable that needs nothing beside it: the C++ runtime linked in.
+add_link_options(-static)
+
+file(GLOB BLUEDOT_WINDOWS_SOURCES CONFIGURE_DEPENDS src/windows/*.cpp)
+list(FILTER BLUEDOT_WINDOWS_SOURCES EXCLUDE REGEX "src/windows/main\\.cpp$")
+add_library(bluedot_windows STATIC ${BLUEDOT_WINDOWS_SOURCES})
+target_link_libraries(bluedot_windows PUBLIC bluedot_screen)
+
+add_executable(bluedot src/windows/main.cpp)
+target_link_libraries(bluedot PRIVATE bluedot_windows)
+target_link_options(bluedot PRIVATE -s)
+set_target_properties(bluedot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+option(BLUEDOT_TESTS "Build the tests" ON)
+if(NOT BLUEDOT_TESTS)
+  return()
+endif()
+enable_testing()
+include(GoogleTest)
+
+# GoogleTest built from Debian's sources with the same compiler; the win32
+# thread model has no std::mutex, which it takes only for a Notification.
+set(BLUEDOT_GTEST_WIN32 -include ${PROJECT_SOURCE_DIR}/tests/windows/gtest_notification.hpp)
+set(BLUEDOT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(NOT EXISTS ${BLUEDOT_GTEST_SOURCE}/CMakeLists.txt)
+  message(STATUS "No GoogleTest sources in ${BLUEDOT_GTEST_SOURCE} (libgtest-dev): the Windows tests are not built")
+  return()
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${BLUEDOT_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w ${BLUEDOT_GTEST_WIN32})
+
+# The core's tests and the Windows front end's own, but those of POSIX files
+# and of the terminal.
+file(GLOB_RECURSE BLUEDOT_WINDOWS_TESTS CONFIGURE_DEPENDS tests/*_test.cpp)
+list(FILTER BLUEDOT_WINDOWS_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows/console)/")
+file(GLOB_RECURSE BLUEDOT_TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
+add_executable(bluedot_tests ${BLUEDOT_WINDOWS_TESTS} ${BLUEDOT_TEST_SUPPORT})
+target_include_directories(bluedot_tests PRIVATE tests/support)
+target_link_libraries(bluedot_tests PRIVATE bluedot_windows gtest gtest_main)
+target_compile_options(bluedot_tests PRIVATE ${BLUEDOT_GTEST_WIN32})
+# Under wine the source tree is on drive Z:.
+target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="Z:${PROJECT_SOURCE_DIR}/tests/transcripts")
+
+# Starts a program in its console and tells how it left the console.
+add_executable(bluedot_console_keeper tests/windows/console_keeper.cpp)
+
+add_executable(bluedot_soak tests/soak/soak.cpp)
+target_link_libraries(bluedot_soak PRIVATE bluedot_core)
+
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  return()
+endif()
+# The first run makes the wine prefix, which takes a while.
+gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180)
+set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test plays")
+add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
+
+# The real bluedot.exe in a real console: wine in a tmux session, driven by
+# a test program built for this machine.
+find_program(BLUEDOT_TMUX tmux)
+if(BLUEDOT_TMUX)
+  include(ExternalProject)
+  ExternalProject_Add(wine_console_tests
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}/tests/windows/console
+    BINARY_DIR ${CMAKE_BINARY_DIR}/console-tests
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLUEDOT_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+               -DBLUEDOT_EXE=$<TARGET_FILE:bluedot> -DBLUEDOT_KEEPER=$<TARGET_FILE:bluedot_console_keeper>
+               -DBLUEDOT_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix
+               -DBLUEDOT_WINE=${BLUEDOT_WINE} -DBLUEDOT_TMUX=${BLUEDOT_TMUX} -DBLUEDOT_WERROR=${BLUEDOT_WERROR}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+  add_dependencies(wine_console_tests bluedot bluedot_console_keeper)
+  # Its tests join this build's, once it is built.
+  set(BLUEDOT_CONSOLE_TESTS ${CMAKE_BINARY_DIR}/console-tests/CTestTestfile.cmake)
+  file(WRITE ${CMAKE_BINARY_DIR}/console-tests.cmake
+       "if(EXISTS \"${BLUEDOT_CONSOLE_TESTS}\")\n  include(\"${BLUEDOT_CONSOLE_TESTS}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/console-tests.cmake)
+endif()

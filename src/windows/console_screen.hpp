@@ -1,0 +1,44 @@
+#pragma once
+// The game's screen bytes (text in UTF-8 and the few ECMA-48 sequences of
+// screen/escapes.hpp) shown through the console's own calls: colours as text
+// attributes, cursor moves and erasing on the screen buffer, text written at
+// the cursor. The console's virtual-terminal processing is not used: wine's
+// loses count of the columns with it (colour sequences count as characters
+// where a line ends), and older consoles have none.
+//
+// The console's wrap at the end of a line is off, so after the last column
+// the cursor stays on it, and the next line begins only with the game's own
+// line end.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace bluedot::windows {
+
+class ConsoleScreen {
+public:
+    // The console's colours when the game began, for SGR 0.
+    ConsoleScreen(HANDLE output, WORD original_attributes) : out_(output), original_(original_attributes) {}
+
+    // Shows the bytes; false when the console takes no more.
+    bool show(std::string_view bytes);
+
+private:
+    bool text(std::string_view utf8);
+    bool control(std::string_view parameters, char final_byte);
+    void colours(std::string_view parameters);
+    bool move(int rows, int columns);
+    // Blanks from the cursor to the end of its line, and (when asked) every
+    // line of the window below it.
+    void erase(bool below);
+    void clear();
+    WORD blank(WORD attributes) const;
+
+    HANDLE out_;
+    WORD original_;
+    std::string pending_;  // a sequence cut off at the end of the last bytes
+};
+
+}  // namespace bluedot::windows

@@ -1,0 +1,252 @@
+#include "windows/windows_console.hpp"
+
+#include <algorithm>
+
+#include "screen/escapes.hpp"
+#include "windows/windows_text.hpp"
+
+namespace bluedot {
+namespace {
+
+constexpr DWORD kReadChunk = 4096;
+// Events read in one go.
+constexpr DWORD kEventsAtOnce = 128;
+// How often a pipe that cannot be waited on is looked at during a pause.
+constexpr DWORD kPipeLookMs = 10;
+
+// What the game changed and gives back: the modes of both ends and the
+// colours of the console's text. Kept where the handler of Ctrl-C and the
+// closing of the window can reach it; the lock keeps the game's own output
+// from coming after the console was given back.
+struct Held {
+    SRWLOCK lock = SRWLOCK_INIT;
+    HANDLE in = INVALID_HANDLE_VALUE;
+    HANDLE out = INVALID_HANDLE_VALUE;
+    bool in_changed = false;
+    bool out_changed = false;
+    DWORD in_mode = 0;
+    DWORD out_mode = 0;
+    WORD attributes = 0;
+    bool given_back = false;
+};
+Held held;
+
+// The colours and modes as they were; called with the lock held.
+void give_back() {
+    if (held.given_back) return;
+    held.given_back = true;
+    if (held.out_changed) {
+        SetConsoleTextAttribute(held.out, held.attributes);
+        SetConsoleMode(held.out, held.out_mode);
+    }
+    if (held.in_changed) SetConsoleMode(held.in, held.in_mode);
+}
+
+// Ctrl-C, Ctrl-Break, the window closed, the user logging off: the console
+// is given back and the game's output stops for good; then the system ends
+// the game the way it always does.
+BOOL WINAPI on_console_event(DWORD) {
+    AcquireSRWLockExclusive(&held.lock);
+    give_back();
+    return FALSE;
+}
+
+bool is_console(HANDLE handle, DWORD& mode) {
+    return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
+}
+
+WORD attributes_of(HANDLE output) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(output, &info)) return FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+    return info.wAttributes;
+}
+
+}  // namespace
+
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output)
+    : in_(input), out_(output), screen_(output, attributes_of(output)) {
+    DWORD in_mode = 0;
+    DWORD out_mode = 0;
+    const bool console_input = is_console(in_, in_mode);
+    console_output_ = is_console(out_, out_mode);
+    held.in = in_;
+    held.out = out_;
+    held.in_changed = held.out_changed = held.given_back = false;
+    if (console_output_) {
+        held.attributes = attributes_of(out_);
+        held.out_mode = out_mode;
+        held.out_changed = true;
+        // The game breaks its lines after the 80th column itself: the
+        // console's own wrap there would add an empty line after every full
+        // one.
+        SetConsoleMode(out_, (out_mode | ENABLE_PROCESSED_OUTPUT) &
+                                 ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING));
+    }
+    if (console_input) {
+        held.in_mode = in_mode;
+        held.in_changed = true;
+        const DWORD own = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
+                          ENABLE_VIRTUAL_TERMINAL_INPUT;
+        if (console_output_) {
+            // Keys one by one, nothing echoed by the console; Ctrl-C stays
+            // the system's, as every console user expects.
+            source_ = Source::Keys;
+            SetConsoleMode(in_, (in_mode & ~own) | ENABLE_PROCESSED_INPUT);
+        } else {
+            // The game's output goes to a file: the console's own line
+            // editing, its lines read as from a pipe.
+            source_ = Source::ConsoleLines;
+            SetConsoleMode(in_, (in_mode & ~own) | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+        }
+    } else {
+        source_ = GetFileType(in_) == FILE_TYPE_PIPE ? Source::Pipe : Source::File;
+    }
+    if (console_input || console_output_) SetConsoleCtrlHandler(on_console_event, TRUE);
+
+    Setup setup;
+    setup.keyboard = source_ == Source::Keys;
+    setup.style.control_sequences = console_output_;
+    setup.style.colours = console_output_;
+    setup.style.line_end = console_output_ ? escapes::kLineEnd : escapes::kLineFeed;
+    set_up(setup);
+}
+
+WindowsConsole::~WindowsConsole() { restore(); }
+
+void WindowsConsole::restore() {
+    if (restored_) return;
+    restored_ = true;
+    // The prompt that comes next starts on a line of its own, in the
+    // console's own colours.
+    close_screen();
+    AcquireSRWLockExclusive(&held.lock);
+    give_back();
+    ReleaseSRWLockExclusive(&held.lock);
+    SetConsoleCtrlHandler(on_console_event, FALSE);
+}
+
+void WindowsConsole::warn_if_narrow() {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!console_output_ || !GetConsoleScreenBufferInfo(out_, &info)) return;
+    StreamConsole::warn_if_narrow(info.dwSize.X, "console");
+}
+
+bool WindowsConsole::send(std::string_view bytes) {
+    AcquireSRWLockExclusive(&held.lock);
+    bool sent = true;
+    if (console_output_) {
+        sent = !held.given_back && screen_.show(bytes);
+    } else {
+        while (sent && !bytes.empty()) {
+            const DWORD size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+            DWORD written = 0;
+            // A pipe whose reader is gone, a full disk: nobody reads any more.
+            sent = WriteFile(out_, bytes.data(), size, &written, nullptr) != 0 && written > 0;
+            bytes.remove_prefix(written);
+        }
+    }
+    ReleaseSRWLockExclusive(&held.lock);
+    return sent;
+}
+
+// ---- Waiting ----------------------------------------------------------------
+
+void WindowsConsole::arm_clock(int seconds) {
+    armed_ = true;
+    deadline_ = Clock::now() + std::chrono::seconds(seconds);
+}
+
+void WindowsConsole::disarm_clock() { armed_ = false; }
+
+bool WindowsConsole::pipe_ready() const {
+    DWORD waiting = 0;
+    // A pipe that cannot be looked into (wine's pipes from a Unix shell) is
+    // taken as ready: the next read waits for its bytes.
+    if (!PeekNamedPipe(in_, nullptr, 0, nullptr, &waiting, nullptr)) return true;
+    return waiting > 0;
+}
+
+WindowsConsole::Ready WindowsConsole::wait_for(bool input, bool clock, int moment_ms) {
+    const Clock::time_point now = Clock::now();
+    // The earliest of the moment and the pause's deadline, if any.
+    bool limited = moment_ms >= 0;
+    Clock::time_point until = now + std::chrono::milliseconds(std::max(moment_ms, 0));
+    Ready why = Ready::Moment;
+    if (clock && armed_ && (!limited || deadline_ <= until)) {
+        limited = true;
+        until = deadline_;
+        why = Ready::Clock;
+    }
+    // Milliseconds left, rounded up, so that a pause never ends early; input
+    // that is there counts even when no time is left.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+    const DWORD timeout = limited ? static_cast<DWORD>(std::clamp<long long>(left, 0, INFINITE - 1)) : INFINITE;
+    if (!input || source_ == Source::ConsoleLines) {
+        // A console's lines are read only when the game asks for one: a key
+        // typed there ends no pause, and the read waits for Enter.
+        if (input && !limited) return Ready::Input;
+        if (timeout == INFINITE) return Ready::Failed;
+        Sleep(timeout);
+        return Clock::now() >= until ? why : Ready::Moment;
+    }
+    if (source_ == Source::File || (source_ == Source::Pipe && (!limited || pipe_ready()))) return Ready::Input;
+    if (source_ == Source::Pipe) {
+        // A pipe cannot be waited on: look again now and then until it is
+        // time.
+        Sleep(std::min(timeout, kPipeLookMs));
+        if (pipe_ready()) return Ready::Input;
+        return Clock::now() >= until ? why : Ready::Moment;
+    }
+    switch (WaitForSingleObject(in_, timeout)) {
+        case WAIT_OBJECT_0: return Ready::Input;
+        case WAIT_TIMEOUT: return Clock::now() >= until ? why : Ready::Moment;
+        default: return Ready::Failed;
+    }
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+WindowsConsole::Read WindowsConsole::read_input(std::string& bytes) {
+    switch (source_) {
+        case Source::Keys: return read_keys(bytes);
+        case Source::ConsoleLines: return read_console_line(bytes);
+        default: return read_stream(bytes);
+    }
+}
+
+// Every event waiting; only key presses give bytes (releases, focus, the
+// mouse and the window's size give none, and so end no pause).
+WindowsConsole::Read WindowsConsole::read_keys(std::string& bytes) {
+    DWORD waiting = 0;
+    if (!GetNumberOfConsoleInputEvents(in_, &waiting)) return Read::Ended;
+    if (waiting == 0) return Read::Nothing;
+    INPUT_RECORD events[kEventsAtOnce];
+    DWORD got = 0;
+    if (!ReadConsoleInputW(in_, events, std::min(waiting, kEventsAtOnce), &got)) return Read::Ended;
+    const std::size_t before = bytes.size();
+    for (DWORD i = 0; i < got; ++i)
+        if (events[i].EventType == KEY_EVENT) keys_.take(events[i].Event.KeyEvent, bytes);
+    return bytes.size() > before ? Read::Bytes : Read::Nothing;
+}
+
+// A line of the console's own line editing; Ctrl-Z at its start is the end
+// of input, as everywhere in a Windows console.
+WindowsConsole::Read WindowsConsole::read_console_line(std::string& bytes) {
+    wchar_t line[kReadChunk];
+    DWORD got = 0;
+    if (!ReadConsoleW(in_, line, kReadChunk, &got, nullptr) || got == 0 || line[0] == L'\x1a') return Read::Ended;
+    bytes += windows::narrow(std::wstring_view(line, got));
+    return Read::Bytes;
+}
+
+WindowsConsole::Read WindowsConsole::read_stream(std::string& bytes) {
+    char chunk[kReadChunk];
+    DWORD got = 0;
+    // The end of a file, a pipe whose writer is gone, or an error: no input
+    // will ever come again.
+    if (!ReadFile(in_, chunk, kReadChunk, &got, nullptr) || got == 0) return Read::Ended;
+    bytes.append(chunk, got);
+    return Read::Bytes;
+}
+
+}  // namespace bluedot

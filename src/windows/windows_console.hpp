@@ -1,0 +1,62 @@
+#pragma once
+// The console on Windows: the console's own input events and
+// WaitForSingleObject under the shared screen layer; what the layer shows
+// goes to the screen buffer through the console's own calls (ConsoleScreen).
+//
+// In a console (input and output both) keys are read one by one as events;
+// otherwise lines are read as they come (from a pipe, a file, or a console
+// whose output goes to a file) and echoed, and no control sequence is written
+// to an output that is not a console. Ctrl-C, Ctrl-Break and closing the
+// window give the console back as it was found, as the end of the game does.
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "screen/stream_console.hpp"
+#include "windows/console_keys.hpp"
+#include "windows/console_screen.hpp"
+
+namespace bluedot {
+
+class WindowsConsole : public StreamConsole {
+public:
+    WindowsConsole(HANDLE input, HANDLE output);
+    ~WindowsConsole() override;
+    WindowsConsole(const WindowsConsole&) = delete;
+    WindowsConsole& operator=(const WindowsConsole&) = delete;
+
+    // A console narrower than the game's 80 columns is told so before play.
+    void warn_if_narrow();
+    // Give the console back as it was found; harmless to call twice.
+    void restore();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    // Where the input comes from.
+    enum class Source { Keys, ConsoleLines, Pipe, File };
+
+    Ready wait_for(bool input, bool clock, int moment_ms) override;
+    void arm_clock(int seconds) override;
+    void disarm_clock() override;
+    Read read_input(std::string& bytes) override;
+    bool send(std::string_view bytes) override;
+
+    Read read_keys(std::string& bytes);
+    Read read_console_line(std::string& bytes);
+    Read read_stream(std::string& bytes);
+    // True when the pipe holds bytes or has ended (or cannot say).
+    bool pipe_ready() const;
+
+    HANDLE in_;
+    HANDLE out_;
+    Source source_ = Source::File;
+    bool console_output_ = false;
+    bool restored_ = false;
+    windows::ConsoleKeys keys_;
+    windows::ConsoleScreen screen_;
+    bool armed_ = false;
+    Clock::time_point deadline_{};
+};
+
+}  // namespace bluedot

@@ -1,0 +1,290 @@
+// bluedot.exe in a real console, as a player meets it: wine in tmux, keys as
+// typed, the screen read back with its colours. The first room in its
+// colours, a key during a pause kept for the prompt, a line edited across the
+// 80th column, Ctrl-C giving the console back, a save loaded again, and a
+// piped walkthrough to the end of the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tmux_console.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using wine_test::Folder;
+using wine_test::TmuxConsole;
+using wine_test::under_wine;
+
+const std::string kGame = BLUEDOT_EXE;
+const std::string kPressAnyKey = "*** Press any key ***";
+const std::string kFirstRoom = "Outside Speaksville Mall (in a parking lot)";
+// The first room's description, broken by the game after the 80th column.
+const std::string kFirstRoomLine1 = "You are outside in a parking lot near Speaksville Mall. It extends north near";
+const std::string kFirstRoomLine2 = "Fred's Mart, the local quickie mart owned by your uncle.";
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::string repeat(char c, std::size_t times) { return std::string(times, c); }
+
+// Keys pressed, then the text they bring on the screen within the time.
+::testing::AssertionResult press(TmuxConsole& game, const std::vector<std::string>& keys, const std::string& shown,
+                                 double seconds = 5.0) {
+    game.keys(keys);
+    if (game.wait_for(shown, seconds)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << shown << "\" after the keys; the screen:\n" << game.text();
+}
+
+// The row of one screen that holds the text (-1: none).
+int row_of(const vt::Screen& screen, const std::string& text) {
+    const std::vector<std::string> rows = screen.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].find(text) != std::string::npos) return static_cast<int>(r);
+    return -1;
+}
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(BLUEDOT_FIXTURES) + "/" + name, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// From launch past the three introduction pages (a key each, sent once the
+// page waits for it) to the saved-game question.
+void to_the_question(TmuxConsole& game) {
+    for (const char* page : {"You are in search of the latest", "The only way you can afford a copy",
+                             "Too late to turn back, you'll need"}) {
+        ASSERT_TRUE(game.wait_for(page, 30.0)) << game.text();
+        ASSERT_TRUE(game.wait_for(kPressAnyKey, 5.0)) << game.text();
+        game.type("x");
+    }
+    ASSERT_TRUE(game.wait_for("Are you playing a saved game? (y/n):", 5.0)) << game.text();
+}
+
+// A new game for Sam the cool, up to the prompt in the first room.
+void to_the_first_room(TmuxConsole& game) {
+    to_the_question(game);
+    ASSERT_TRUE(press(game, {"n", "Enter"}, "Alright, what is your name, man?"));
+    ASSERT_TRUE(press(game, {"Sam", "Enter"}, "weird, pimp, cool, etc.):"));
+    ASSERT_TRUE(press(game, {"cool", "Enter"}, kFirstRoom, 15.0));
+    ASSERT_TRUE(game.wait_for("\n>", 5.0)) << game.text();
+}
+
+TEST(WineConsole, LaunchToTheFirstRoomInItsColours) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    ASSERT_TRUE(game.wait_for(kPressAnyKey, 30.0)) << game.text();
+    {
+        const vt::Screen title = game.screen();
+        ASSERT_GE(title.rows().size(), 3u);
+        EXPECT_EQ(title.rows()[0], "Blue Dot Markdown");
+        EXPECT_EQ(title.colours(0), repeat('c', 17)) << "the name in light red";
+        EXPECT_EQ(title.rows()[1], "*** Version 1.20c ***");
+        EXPECT_EQ(title.colours(1), "dddd" + repeat('5', 14) + "ddd") << "magenta version, light magenta stars";
+        EXPECT_EQ(title.rows()[2].substr(0, 4), "By: ");
+        EXPECT_EQ(title.colours(2).substr(0, 4), "ff78") << "white By, grey colon, dark grey team";
+    }
+    to_the_first_room(game);
+    const vt::Screen room = game.screen();
+    const std::vector<std::string> rows = room.rows();
+    const int top = row_of(room, kFirstRoom);
+    ASSERT_GE(top, 0) << game.text();
+    ASSERT_LT(static_cast<std::size_t>(top + 5), rows.size());
+    const auto at = [top](int offset) { return static_cast<std::size_t>(top + offset); };
+    EXPECT_EQ(rows[at(0)], kFirstRoom);
+    EXPECT_EQ(room.colours(top), repeat('f', kFirstRoom.size())) << "the room's title in white";
+    // The description fills the 80 columns and goes on at the next row: the
+    // console adds no row of its own.
+    EXPECT_EQ(rows[at(1)], kFirstRoomLine1);
+    EXPECT_EQ(rows[at(2)], kFirstRoomLine2);
+    EXPECT_EQ(room.colours(top + 1), repeat('7', kFirstRoomLine1.size())) << "ordinary text in light grey";
+    EXPECT_EQ(rows[at(3)], "Obvious exits: <   North   East   >");
+    EXPECT_EQ(room.colours(top + 3), repeat('7', 15) + "6" + repeat('f', 15) + "6666")
+        << "brown brackets around the white exits";
+    EXPECT_EQ(rows[at(4)], "");
+    EXPECT_EQ(rows[at(5)], "Type 'toggle' to toggle funky display on or off");
+    EXPECT_EQ(room.colours(top + 5), repeat('e', rows[at(5)].size())) << "the hint in yellow";
+    EXPECT_EQ(rows[at(6)], ">");
+    EXPECT_EQ(room.colours(top + 6), "6") << "the prompt in brown";
+}
+
+TEST(WineConsole, ANarrowConsoleIsToldSoBeforePlay) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path(), 60);
+    ASSERT_TRUE(game.wait_for("key to play on.", 30.0)) << game.text();
+    const std::vector<std::string> rows = game.screen().rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Laid out for 80 columns; this console is 60 wide. Press a");
+    EXPECT_EQ(rows[1], "key to play on.");
+    EXPECT_EQ(game.text().find("Blue Dot Markdown"), std::string::npos) << "the title came before a key";
+    ASSERT_TRUE(press(game, {"Space"}, "Blue Dot Markdown"));
+}
+
+// From the title question to the last pause before the first room: "cool"
+// typed, then pauses of 1, 1 and 3 seconds.
+void to_the_title(TmuxConsole& game) {
+    to_the_question(game);
+    ASSERT_TRUE(press(game, {"n", "Enter", "Sam", "Enter"}, "weird, pimp, cool, etc.):"));
+}
+
+TEST(WineConsole, AKeyDuringAPauseEndsItAndIsKeptForThePrompt) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_title(game);
+    ASSERT_TRUE(press(game, {"cool", "Enter"}, "Remember, find the game and price it with the", 10.0));
+    // The three-second pause has begun (the text comes just before it, so
+    // the key waits a moment not to come before it): a key ends it at once.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point pressed = Clock::now();
+    game.type("l");
+    ASSERT_TRUE(game.wait_for(kFirstRoom, 5.0)) << game.text();
+    EXPECT_LT(seconds_since(pressed), 2.0) << "the key did not end the pause";
+    ASSERT_TRUE(game.wait_for("\n>l", 5.0)) << "the key is not at the prompt:\n" << game.text();
+    ASSERT_TRUE(press(game, {"Enter"}, "\n>l\n"));
+    // Looking shows the room again.
+    ASSERT_TRUE(game.wait_for("\n>\n", 5.0)) << game.text();
+}
+
+TEST(WineConsole, KeysTypedBeforeAPauseDoNotShortenIt) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_title(game);
+    // The title and a key after it come at once: the key was there before
+    // the pauses began, so it shortens none of them.
+    const Clock::time_point typed = Clock::now();
+    game.keys({"cool", "Enter", "l"});
+    ASSERT_TRUE(game.wait_for(kFirstRoom, 15.0)) << game.text();
+    EXPECT_GE(seconds_since(typed), 4.9) << "a key typed before the pauses shortened them";
+    ASSERT_TRUE(game.wait_for("\n>l", 5.0)) << "the key is not at the prompt:\n" << game.text();
+}
+
+TEST(WineConsole, ALineEditedAcrossThe80thColumn) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_first_room(game);
+    const std::vector<std::string> before = game.screen().rows();
+    const int prompt = static_cast<int>(std::find(before.begin(), before.end(), ">") - before.begin());
+    ASSERT_LT(static_cast<std::size_t>(prompt), before.size()) << game.text();
+    // 76 blanks after the prompt, then "scxre": "scx" ends at the 80th
+    // column, "re" begins the next row. The x is taken out with Delete, from
+    // the row below, and an o typed in its place.
+    game.type(repeat(' ', 76) + "scxre");
+    game.keys({"Left", "Left", "Left", "Delete", "o"});
+    ASSERT_TRUE(game.wait_for(repeat(' ', 76) + "sco\nre", 5.0)) << game.text();
+    // Backspace takes the e off the next row, Left and Right pass the wrap
+    // both ways. tmux's own End and Home are sequences wine does not know:
+    // xterm's are sent.
+    const std::string end = "\x1b[F";
+    const std::string home = "\x1b[H";
+    game.type(end);
+    game.keys({"BSpace", "Left", "Left", "Right", "Right"});
+    game.type("e");
+    ASSERT_TRUE(game.wait_for(repeat(' ', 76) + "sco\nre\n", 5.0)) << game.text();
+    // Two blanks at the start push the line across the wrap.
+    game.type(home + "  ");
+    ASSERT_TRUE(game.wait_for(repeat(' ', 78) + "s\ncore\n", 5.0)) << game.text();
+    ASSERT_TRUE(press(game, {"Enter"}, "You are Sam the cool!"));
+    const std::vector<std::string> rows = game.screen().rows();
+    const auto at = [prompt](int offset) { return static_cast<std::size_t>(prompt + offset); };
+    ASSERT_LT(at(3), rows.size());
+    EXPECT_EQ(rows[at(0)], ">" + repeat(' ', 78) + "s");
+    EXPECT_EQ(rows[at(1)], "core");
+    EXPECT_EQ(rows[at(2)], "You are Sam the cool!") << "the answer right under the line";
+
+    // Up at the prompt calls the line back, without its blanks.
+    ASSERT_TRUE(game.wait_for("Your alignment puts you in the category of lawful.\n>", 5.0)) << game.text();
+    ASSERT_TRUE(press(game, {"Up"}, "lawful.\n>score"));
+}
+
+TEST(WineConsole, CtrlCGivesTheConsoleBackAsItWas) {
+    Folder folder;
+    TmuxConsole game(under_wine(BLUEDOT_KEEPER, "'" + kGame + "'"), folder.path());
+    ASSERT_TRUE(game.wait_for(kPressAnyKey, 30.0)) << game.text();
+    game.type("x");
+    ASSERT_TRUE(game.wait_for("The only way you can afford a copy", 5.0)) << game.text();
+    // The program that started the game tells, then ends itself.
+    ASSERT_TRUE(press(game, {"C-c"}, wine_test::ended_line(0), 10.0));
+    const vt::Screen screen = game.screen();
+    std::string before;
+    std::string after;
+    int after_row = -1;
+    const std::vector<std::string> rows = screen.rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].rfind("before: ", 0) == 0) before = rows[r].substr(8);
+        if (rows[r].rfind("after: ", 0) == 0) {
+            after = rows[r].substr(7);
+            after_row = static_cast<int>(r);
+        }
+    }
+    ASSERT_FALSE(before.empty()) << game.text();
+    EXPECT_EQ(after, before) << "the console's modes and colours after Ctrl-C";
+    // What comes after the game is in the console's own colour.
+    EXPECT_EQ(screen.colours(after_row), repeat('7', 7 + after.size()));
+}
+
+// A save made under wine is the save of every other build, byte for byte
+// (the fixture the loader's tests read), and loads again at the room where
+// it was made.
+TEST(WineConsole, ASaveWrittenAndLoadedAgain) {
+    Folder folder;
+    {
+        TmuxConsole game(under_wine(kGame), folder.path());
+        to_the_first_room(game);
+        // The first command of a new game for Sam the cool.
+        ASSERT_TRUE(press(game, {"save", "Enter"}, "Saving Sam...\nDone."));
+        EXPECT_EQ(folder.read("Sam.sav"), fixture("new_game.sav"));
+        ASSERT_TRUE(press(game, {"n", "Enter"}, "In a parking lot (near Speaksville Mall)", 10.0));
+        // The second save replaces the first; quit comes after it.
+        ASSERT_TRUE(press(game, {"save", "Enter", "quit", "Enter"}, wine_test::ended_line(0), 10.0));
+    }
+    TmuxConsole again(under_wine(kGame), folder.path());
+    to_the_question(again);
+    ASSERT_TRUE(press(again, {"y", "Enter"}, "Enter your name?"));
+    ASSERT_TRUE(press(again, {"Sam", "Enter"}, "In a parking lot (near Speaksville Mall)", 10.0));
+    ASSERT_TRUE(press(again, {"score", "Enter"}, "You are Sam the cool!"));
+}
+
+// A save of a new game in the parking lot, with the Jock and the Old Man
+// already out of the way (rows 32 and 24 killed).
+std::string save_without_the_blockers() {
+    std::istringstream in(fixture("new_game.sav"));
+    std::string line;
+    std::string text;
+    for (int number = 1; std::getline(in, line); ++number)
+        text += (number == 26 + 24 || number == 26 + 32 ? std::string(" 998 \r") : line) + "\n";
+    return text;
+}
+
+TEST(WineConsole, APipedWalkthroughToTheEndOfTheGame) {
+    Folder folder;
+    folder.write("Sam.sav", save_without_the_blockers());
+    // The three pages, the saved game, then the road to the win: the gun,
+    // the markdown, Uncle Fred's lesson, the game and the re-pricing.
+    const std::vector<std::string> lines = {
+        "", "", "", "y", "Sam", "e", "e", "e", "n", "n", "w", "w", "get gun", "e", "e", "s", "s", "s", "s", "e",
+        "e", "get tag", "w", "w", "n", "n", "w", "w", "w", "n", "n", "w", "s", "n", "e", "s", "s", "e", "e", "e",
+        "n", "n", "w", "n", "get hamster", "use gun"};
+    std::string walkthrough;
+    for (const std::string& line : lines) walkthrough += line + "\r\n";
+    folder.write("walkthrough.txt", walkthrough);
+    TmuxConsole game("cat walkthrough.txt | " + under_wine(kGame), folder.path());
+    ASSERT_TRUE(game.wait_for(wine_test::ended_line(0), 60.0)) << game.text();
+    const std::string end = game.text();
+    EXPECT_NE(end.find("Your final stats were:"), std::string::npos) << end;
+    EXPECT_NE(end.find("Gold coins: 28      Experience (exp): 0"), std::string::npos) << end;
+    EXPECT_NE(end.find("THE END"), std::string::npos) << end;
+    // The final numbers in dark grey, as in every build.
+    const vt::Screen screen = game.screen();
+    const int row = row_of(screen, "Gold coins:");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(screen.colours(row).substr(0, 16), repeat('7', 11) + repeat('8', 4) + "7");
+}
+
+}  // namespace
