@@ -81,7 +81,7 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
 
   file(GLOB_RECURSE BLUEDOT_NODE_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   file(GLOB_RECURSE BLUEDOT_NODE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp)
-  list(FILTER BLUEDOT_NODE_TESTS EXCLUDE REGEX "/tests/pty/")
+  list(FILTER BLUEDOT_NODE_TESTS EXCLUDE REGEX "/tests/(pty|windows)/")
   file(GLOB BLUEDOT_NODE_POSIX CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/posix/*.cpp)
   add_executable(bluedot_node_tests ${BLUEDOT_NODE_TESTS} ${BLUEDOT_NODE_SUPPORT} ${BLUEDOT_NODE_POSIX})
   target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
