@@ -13,7 +13,8 @@ target_link_libraries(bluedot_windows PUBLIC bluedot_screen)
 
 add_executable(bluedot src/windows/main.cpp)
 target_link_libraries(bluedot PRIVATE bluedot_windows)
-target_link_options(bluedot PRIVATE -s)
+# wmain: the command line in UTF-16, whatever the code page.
+target_link_options(bluedot PRIVATE -s -municode)
 set_target_properties(bluedot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 option(BLUEDOT_TESTS "Build the tests" ON)

@@ -1,5 +1,7 @@
 #include "core/options.hpp"
 
+#include <cstdio>
+
 #include "core/credits.hpp"
 
 namespace bluedot {
@@ -130,6 +132,28 @@ std::string usage_text() {
     text += "\nThe manual: man 6 bluedot\n";
     return text;
 }
+
+std::optional<Answer> answer_without_playing(const Options& options) {
+    switch (options.action) {
+        case Options::Action::Help: return Answer{0, usage_text(), ""};
+        case Options::Action::Version: return Answer{0, version_text(), ""};
+        case Options::Action::Refuse: return Answer{kUsageStatus, "", options.refusal + "\n" + usage_text()};
+        case Options::Action::Play: break;
+    }
+    return std::nullopt;
+}
+
+int give_answer(const Answer& answer) {
+    std::fputs(answer.output.c_str(), stdout);
+    std::fputs(answer.error.c_str(), stderr);
+    return answer.status;
+}
+
+Answer transcript_refused(const std::string& file, const std::string& why) {
+    return Answer{kUsageStatus, "", "bluedot: cannot write the transcript '" + file + "': " + why + "\n"};
+}
+
+bool colours_wanted(const char* no_color) { return no_color == nullptr || *no_color == '\0'; }
 
 std::string version_text() { return std::string("bluedot (Blue Dot Markdown) ") + kVersion + "\n"; }
 

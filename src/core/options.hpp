@@ -29,6 +29,24 @@ struct Options {
 // cannot be followed refuses the whole line.
 Options parse_options(const std::vector<std::string_view>& arguments);
 
+// What the program says instead of playing: help, the version, or a
+// refused command line, with the exit status that goes with it.
+struct Answer {
+    int status = 0;
+    std::string output;  // for standard output
+    std::string error;   // for standard error
+};
+// Empty when the game is to be played.
+std::optional<Answer> answer_without_playing(const Options& options);
+// Writes the answer to standard output and standard error; its status.
+int give_answer(const Answer& answer);
+// The refusal of a transcript file that cannot be opened for writing.
+Answer transcript_refused(const std::string& file, const std::string& why);
+
+// NO_COLOR (its value, or nullptr when it is not set): colours are wanted
+// unless it is set and not empty, as every program that knows it reads it.
+bool colours_wanted(const char* no_color);
+
 // What --help shows (and a refusal after its line), ending in a line end.
 std::string usage_text();
 // What --version shows: the program's name and version, one line.

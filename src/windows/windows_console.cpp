@@ -63,7 +63,7 @@ WORD attributes_of(HANDLE output) {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output)
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
     : in_(input), out_(output), screen_(output, attributes_of(output)) {
     DWORD in_mode = 0;
     DWORD out_mode = 0;
@@ -106,7 +106,7 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output)
     Setup setup;
     setup.keyboard = source_ == Source::Keys;
     setup.style.control_sequences = console_output_;
-    setup.style.colours = console_output_;
+    setup.style.colours = console_output_ && colours;
     setup.style.line_end = console_output_ ? escapes::kLineEnd : escapes::kLineFeed;
     set_up(setup);
 }

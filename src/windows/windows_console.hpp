@@ -21,7 +21,8 @@ namespace bluedot {
 
 class WindowsConsole : public StreamConsole {
 public:
-    WindowsConsole(HANDLE input, HANDLE output);
+    // colours: false when the player asked for none (NO_COLOR).
+    WindowsConsole(HANDLE input, HANDLE output, bool colours = true);
     ~WindowsConsole() override;
     WindowsConsole(const WindowsConsole&) = delete;
     WindowsConsole& operator=(const WindowsConsole&) = delete;

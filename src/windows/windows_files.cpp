@@ -83,17 +83,19 @@ FileError WindowsFiles::create(const std::string& name) {
 }
 
 // Bytes go to the file as they are: Windows calls know no text mode.
-FileError WindowsFiles::write(std::string_view bytes) {
-    if (file_ == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);
+FileError windows_write_all(HANDLE file, std::string_view bytes) {
+    if (file == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);
     while (!bytes.empty()) {
         const DWORD size = bytes.size() < kLargestWrite ? static_cast<DWORD>(bytes.size()) : kLargestWrite;
         DWORD written = 0;
-        if (!WriteFile(file_, bytes.data(), size, &written, nullptr)) return last_error();
+        if (!WriteFile(file, bytes.data(), size, &written, nullptr)) return last_error();
         if (written == 0) return windows_error_text(ERROR_DISK_FULL);
         bytes.remove_prefix(written);
     }
     return std::nullopt;
 }
+
+FileError WindowsFiles::write(std::string_view bytes) { return windows_write_all(file_, bytes); }
 
 FileError WindowsFiles::sync() {
     if (file_ == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);

@@ -14,6 +14,8 @@ namespace bluedot {
 // An error as the player reads it: "Disk full" for a full disk, a short name
 // for the usual ones, else the system's own words.
 std::string windows_error_text(DWORD error);
+// Every byte to the file, however many writes it takes.
+FileError windows_write_all(HANDLE file, std::string_view bytes);
 
 class WindowsFiles : public Files {
 public:

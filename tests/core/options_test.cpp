@@ -117,3 +117,41 @@ TEST(Options, TheUsageListsEveryOptionWithinEightyColumns) {
 TEST(Options, TheVersionIsTheTitles) { EXPECT_EQ(bluedot::version_text(), "bluedot (Blue Dot Markdown) 1.20c\n"); }
 
 }  // namespace
+
+namespace {
+
+TEST(Options, WhatTheProgramSaysInsteadOfPlaying) {
+    const std::string usage = bluedot::usage_text();
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::optional<bluedot::Answer> answer;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--seed", "7"}, std::nullopt},
+        {{"--help"}, bluedot::Answer{0, usage, ""}},
+        {{"--version"}, bluedot::Answer{0, "bluedot (Blue Dot Markdown) 1.20c\n", ""}},
+        {{"-q"}, bluedot::Answer{2, "", "bluedot: unknown option '-q'\n" + usage}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<bluedot::Answer> answer = bluedot::answer_without_playing(bluedot::parse_options(c.arguments));
+        ASSERT_EQ(answer.has_value(), c.answer.has_value());
+        if (!answer) continue;
+        EXPECT_EQ(answer->status, c.answer->status);
+        EXPECT_EQ(answer->output, c.answer->output);
+        EXPECT_EQ(answer->error, c.answer->error);
+    }
+    const bluedot::Answer refused = bluedot::transcript_refused("/no/game.txt", "No such file or directory");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output, "");
+    EXPECT_EQ(refused.error, "bluedot: cannot write the transcript '/no/game.txt': No such file or directory\n");
+}
+
+TEST(Options, NoColorSetAndNotEmptyMeansNoColours) {
+    EXPECT_TRUE(bluedot::colours_wanted(nullptr));
+    EXPECT_TRUE(bluedot::colours_wanted(""));
+    EXPECT_FALSE(bluedot::colours_wanted("1"));
+    EXPECT_FALSE(bluedot::colours_wanted("0")) << "any value but the empty one";
+}
+
+}  // namespace

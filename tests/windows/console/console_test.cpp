@@ -288,3 +288,57 @@ TEST(WineConsole, APipedWalkthroughToTheEndOfTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command line reads as on every build: the version, a refusal with
+// status 2, a seed, a transcript added to its file, and NO_COLOR.
+TEST(WineConsole, TheOptionsOfEveryBuild) {
+    Folder folder;
+    {
+        TmuxConsole game(under_wine(kGame, "--version") + " > version.txt", folder.path());
+        ASSERT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
+        std::string version = folder.read("version.txt");
+        version.erase(std::remove(version.begin(), version.end(), '\r'), version.end());
+        EXPECT_EQ(version, "bluedot (Blue Dot Markdown) 1.20c\n");
+    }
+    {
+        TmuxConsole game(under_wine(kGame, "--seed seven") + " 2> refused.txt", folder.path());
+        ASSERT_TRUE(game.wait_for(wine_test::ended_line(2), 30.0)) << game.text();
+        EXPECT_EQ(folder.read("refused.txt").rfind(
+                      "bluedot: invalid value 'seven' for '--seed': a whole number from 0 to 4294967295", 0),
+                  0u);
+    }
+    {
+        // A new game, a look and quit, twice: the transcript holds both, as
+        // the screen showed them, without a colour.
+        folder.write("lines.txt", "\r\n\r\n\r\nn\r\nSam\r\ncool\r\nlook\r\nquit\r\n");
+        for (int game_number = 1; game_number <= 2; ++game_number) {
+            TmuxConsole game("cat lines.txt | " + under_wine(kGame, "--seed 7 --transcript game.txt"), folder.path());
+            ASSERT_TRUE(game.wait_for(wine_test::ended_line(0), 60.0)) << game.text();
+        }
+        const std::string transcript = folder.read("game.txt");
+        EXPECT_EQ(transcript.find('\x1b'), std::string::npos);
+        std::size_t games = 0;
+        for (std::size_t at = transcript.find("Alright, what is your name, man?Sam\n"); at != std::string::npos;
+             at = transcript.find("Alright, what is your name, man?Sam\n", at + 1))
+            ++games;
+        EXPECT_EQ(games, 2u) << transcript;
+        EXPECT_NE(transcript.find("\n>look\n" + kFirstRoom + "\n"), std::string::npos) << transcript;
+    }
+    {
+        TmuxConsole game("NO_COLOR=1 " + under_wine(kGame), folder.path());
+        to_the_first_room(game);
+        const vt::Screen screen = game.screen();
+        const int title = row_of(screen, kFirstRoom);
+        ASSERT_GE(title, 0);
+        EXPECT_EQ(screen.colours(title), repeat('7', kFirstRoom.size())) << "the title in the console's own colour";
+        const int prompt = row_of(screen, "Type 'toggle'");
+        ASSERT_GE(prompt, 0);
+        EXPECT_EQ(screen.colours(prompt), repeat('7', screen.rows()[prompt].size()));
+        game.keys({"quit", "Enter"});
+        EXPECT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
+    }
+}
+
+}  // namespace
