@@ -24,7 +24,6 @@ namespace {
 // What the page's storage answers to a write, as page.js numbers it.
 enum StoreOutcome { kStored = 0, kStorageFull = 1, kStorageOff = 2 };
 
-
 int length_of(const std::string& text) { return static_cast<int>(text.size()); }
 
 FileError store(const std::string& name, const std::string& bytes) {
