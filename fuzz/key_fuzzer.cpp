@@ -73,9 +73,9 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
     for (int prompt = 0; prompt < 64; ++prompt) {
         const std::size_t sent_before = console.sent().size();
         console.clear_screen();
-        console.set_colour(6);
+        console.set_colour(Colour::Brown);
         console.print_inline(">");
-        console.set_colour(7);
+        console.set_colour(Colour::LightGrey);
         const std::optional<std::string> line =
             prompt % 3 == 2 ? console.read_line("", false) : console.read_command_line();
         if (!line) break;

@@ -141,14 +141,14 @@ void attack(Game& game, int opponent) {
     }
     // The dog joins in only when the player's own blow was turned aside.
     if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
-        colour(game, 8);
+        colour(game, Colour::DarkGrey);
         say_about(game, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
 }
 
 // A label in the colour of the moment, then a figure in its own colour.
-void figure(Game& game, std::string_view label, int figure_colour, double value) {
+void figure(Game& game, std::string_view label, Colour figure_colour, double value) {
     print_inline(game, label);
     colour(game, figure_colour);
     print_number(game, value);
@@ -157,17 +157,17 @@ void figure(Game& game, std::string_view label, int figure_colour, double value)
 // Where the fight stands, after the player's attack of every exchange.
 void status_lines(Game& game, int opponent) {
     const GameState& s = game.state;
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "");
-    colour(game, 8);
-    figure(game, "Your Hit Points:", 15, s.hit_points);
-    colour(game, 7);
-    figure(game, "/", 15, s.max_hit_points);
+    colour(game, Colour::DarkGrey);
+    figure(game, "Your Hit Points:", Colour::White, s.hit_points);
+    colour(game, Colour::LightGrey);
+    figure(game, "/", Colour::White, s.max_hit_points);
     print(game, "");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "The ");
     print_inline(game, object_name(game, opponent));
-    figure(game, "'s Hit Points:", 7, s.opponent_hit_points);
+    figure(game, "'s Hit Points:", Colour::LightGrey, s.opponent_hit_points);
     print(game, "");
     print(game, "");
 }
@@ -182,9 +182,9 @@ void says(Game& game, int opponent, std::string_view words) {
     print_inline(game, "The ");
     print_inline(game, object_name(game, opponent));
     print_inline(game, " says,'");
-    colour(game, 6);
+    colour(game, Colour::Brown);
     print_inline(game, words);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "'");
 }
 
@@ -236,21 +236,21 @@ void heals(Game& game, int opponent) {
     GameState& s = game.state;
     if (s.hit_points < 50 && s.magic_points >= 5) {
         add16(s.magic_points, -5);
-        colour(game, 14);
+        colour(game, Colour::Yellow);
         say(game, "You cast HEAL...", 1);
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         say(game, "Your wounds healed somewhat.", 1);
         add16(s.hit_points, 25);
     }
     if (s.opponent_hit_points < 50) {
         s.opponent_hit_points += 15;
-        colour(game, 14);
+        colour(game, Colour::Yellow);
         say_about(game, "The ", opponent, " cast HEAL...");
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         pause(game, 1);
         say(game, "Their wounds have been healed somewhat.", 1);
     }
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
 }
 
 // The kill is worth the weapon, its strength, who fell and the last reply
@@ -291,7 +291,7 @@ Next rewards(Game& game, int opponent) {
 Next fight(Game& game, int opponent) {
     GameState& s = game.state;
     for (;;) {
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         s.roll = static_cast<int16_t>(game.random.draw(25));
         say_about(game, "You are fighting ", opponent, "...");
         print(game, ">");

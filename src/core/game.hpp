@@ -36,7 +36,7 @@ struct Game {
 std::optional<std::string> load_world(Game& game);
 
 // Short words for the console operations, as the handlers use them.
-inline void colour(Game& game, int c) { game.console.set_colour(c); }
+inline void colour(Game& game, Colour c) { game.console.set_colour(c); }
 inline void print(Game& game, std::string_view text) { game.console.print_line(text); }
 inline void print_inline(Game& game, std::string_view text) { game.console.print_inline(text); }
 inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
@@ -50,11 +50,11 @@ inline void say(Game& game, std::string_view text, int seconds) {
 // A line of speech: who speaks in light grey, the words in dark grey, the
 // closing quote in light grey again ("Jock says,'...'").
 inline void speech(Game& game, std::string_view speaker, std::string_view words) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, speaker);
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, words);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "'");
 }
 

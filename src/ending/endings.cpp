@@ -9,7 +9,7 @@ Next checkout(Game& game) {
         game.console.clear_screen();
         return final_statistics(game);
     }
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     if (s.gold < 22) {
         print(game, "He scowls.");
         pause(game, 1);
@@ -49,32 +49,32 @@ Next final_statistics(Game& game) {
     print(game, "Your final stats were:");
     print(game, "");
     print_inline(game, "Hit points: ");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_number(game, s.hit_points);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "/");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.max_hit_points));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "Gold coins:");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_number(game, s.gold);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "     Experience (exp):");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.experience));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "Score:");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.score));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "");
     print(game, "Great going, man!");
     pause(game, 1);
     print(game, "");
     print(game, "THE END");
     print(game, "");
-    colour(game, 10);
+    colour(game, Colour::LightGreen);
     print(game, kContactAddress);
     // The program ends as quit ends it: the statistics stay on the screen
     // for a pause that a key cuts short, and no command is read after them.

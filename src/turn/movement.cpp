@@ -11,7 +11,7 @@ Next refuse(Game& game) {
 }
 
 Next jock_blocks(Game& game) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "The Jock stops you!");
     pause(game, 1);
     speech(game, "Jock says,'", "What the fuck are you doing looking at my girlfriend?");
@@ -19,13 +19,13 @@ Next jock_blocks(Game& game) {
 }
 
 Next run_over(Game& game) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "FUCK!");
     pause(game, 1);
-    colour(game, 11);
+    colour(game, Colour::LightCyan);
     print(game, "(honk! honk! SCREEEEECCCCHHHH!)");
     pause(game, 2);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "You were run over by a car, too late for it to stop!");
     pause(game, 2);
     print(game, "Well, you died...");
@@ -34,7 +34,7 @@ Next run_over(Game& game) {
 }
 
 Next old_man_blocks(Game& game) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "The Old Man stops you.");
     speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
     pause(game, 1);
@@ -44,7 +44,7 @@ Next old_man_blocks(Game& game) {
 // The Punk guards the west of Fred's Mart, where the map has no door, so the
 // exit test always answers first; he is kept for a map that gets one.
 Next punk_blocks(Game& game) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "The punk stops you!");
     pause(game, 1);
     speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
@@ -70,7 +70,7 @@ Next go_handler(Game& game) {
     if (s.room == Room::FredsMart && direction == Row::West && location(game, Row::Punk) == s.room)
         return punk_blocks(game);
     s.room = static_cast<int16_t>(target);
-    colour(game, 15);
+    colour(game, Colour::White);
     print_inline(game, "You move ");
     print_inline(game, object_name(game, direction));
     print(game, "...");

@@ -153,16 +153,16 @@ Next parse_command(Game& game) {
 
 Next quit_game(Game& game) {
     game.console.clear_screen();
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "Thanks for playing! :)");
-    colour(game, 10);
+    colour(game, Colour::LightGreen);
     print(game, kContactAddress);
     pause(game, 5);
     return Next::GameOver;
 }
 
 Next say_refusal(Game& game) {
-    colour(game, 12);
+    colour(game, Colour::LightRed);
     print(game, "I don't understand your command.");
     return Next::NextCommand;
 }

@@ -8,26 +8,26 @@ namespace bluedot {
 namespace {
 
 void show_exits(Game& game) {
-    colour(game, 6);
+    colour(game, Colour::Brown);
     print_inline(game, "<");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     for (int direction = Row::North; direction <= Row::Down; ++direction) {
         if (game.world.exits[game.state.room][direction] > 0) {
-            colour(game, 15);
+            colour(game, Colour::White);
             print_inline(game, "   ");
             print_inline(game, object_name(game, direction));
         }
     }
-    colour(game, 6);
+    colour(game, Colour::Brown);
     print(game, "   >");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "");
 }
 
 void show_objects(Game& game) {
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != game.state.room) continue;
-        colour(game, 8);
+        colour(game, Colour::DarkGrey);
         print_inline(game, object_name(game, row));
         print(game, ".");
     }
@@ -41,7 +41,7 @@ bool uncle_fred_event(Game& game) {
           location(game, Row::PricingGun) == Location::Carried))
         return false;
     s.gun_lesson = 1;
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "Uncle Fred looks at your pricing gun.");
     pause(game, 1);
     speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
@@ -83,11 +83,11 @@ bool security_event(Game& game) {
     if (s.sign_egged != 1) return false;
     s.roll = static_cast<int16_t>(game.random.draw(50));
     if (s.roll < 48) return false;
-    colour(game, 12);
+    colour(game, Colour::LightRed);
     print(game, "Shit! Here comes security!");
     pause(game, 1);
     print(game, "You shouldn't have egged Berky's!");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     pause(game, 1);
     print(game, "Well, game over, man!");
     pause(game, 1);
@@ -101,7 +101,7 @@ Next show_room(Game& game) {
     const RoomRecord& room = game.world.rooms[s.room];
     if (s.dog_follows == 1) {
         location(game, Row::Dog) = s.room;
-        colour(game, 8);
+        colour(game, Colour::DarkGrey);
         print_inline(game, "Dog follows you ");
         print_inline(game, object_name(game, s.command.object));
         print(game, "...");
@@ -118,16 +118,16 @@ Next show_room(Game& game) {
         print_funky(game, game.exits_label);
     }
     if (s.funky_display == 0) {
-        colour(game, 15);
+        colour(game, Colour::White);
         print(game, room.title);
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print(game, room.description);
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print_inline(game, game.exits_label);
     }
     show_exits(game);
     if (s.room == Room::OutsideMall) {
-        colour(game, 14);
+        colour(game, Colour::Yellow);
         print(game, "Type 'toggle' to toggle funky display on or off");
     }
     if ((s.room == Room::ByBerkys || s.room == Room::InsideBerkys) && s.sign_egged == 1)
@@ -145,16 +145,16 @@ Next next_command(Game& game) {
     for (std::string& word : s.command.words) word.clear();
     add16(s.turn_count, 1);
     if (s.turn_count >= 60) {
-        colour(game, 12);
+        colour(game, Colour::LightRed);
         s.turn_count = 0;
         if (clock_tick(game) == Next::GameOver) return Next::GameOver;
     }
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     stoned_event(game);
     if (security_event(game)) return caught_ending(game);
-    colour(game, 6);
+    colour(game, Colour::Brown);
     print_inline(game, ">");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     std::optional<std::string> line = game.console.read_command_line();
     if (!line) return Next::GameOver;
     s.command.line = std::move(*line);

@@ -18,9 +18,9 @@ public:
     // A whole line, then a pause of that many seconds (none for 0).
     constexpr Said(std::string_view text, int pause_after = 0) : text_(text), pause_after_(pause_after) {}
     // A text left open, for the next piece to go on the same line.
-    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, 0); }
+    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, Colour::Black); }
     // The colour of everything after it.
-    static constexpr Said colour(int c) { return Said(Kind::Colour, {}, c); }
+    static constexpr Said colour(Colour c) { return Said(Kind::Colour, {}, c); }
 
     void tell(Game& game) const {
         switch (kind_) {
@@ -32,12 +32,12 @@ public:
     }
 
 private:
-    constexpr Said(Kind kind, std::string_view text, int c) : kind_(kind), text_(text), colour_(c) {}
+    constexpr Said(Kind kind, std::string_view text, Colour c) : kind_(kind), text_(text), colour_(c) {}
 
     Kind kind_ = Kind::Line;
     std::string_view text_;
     int pause_after_ = 0;
-    int colour_ = 0;
+    Colour colour_ = Colour::Black;
 };
 
 inline void tell(Game& game, std::initializer_list<Said> answer) {
