@@ -41,10 +41,29 @@ inline void print(Game& game, std::string_view text) { game.console.print_line(t
 inline void print_inline(Game& game, std::string_view text) { game.console.print_inline(text); }
 inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
 inline void pause(Game& game, int seconds) { game.console.pause(seconds); }
-// A line, then a pause: the game's usual pace.
-inline void say(Game& game, std::string_view text, int seconds) {
+// The object row's display name, "" for row 0 or a row out of the table.
+inline const std::string& object_name(const Game& game, int row) {
+    return game.world.objects[(row >= 0 && row <= Row::Last) ? row : 0].name;
+}
+inline int16_t& location(Game& game, int row) { return game.state.object_location[row]; }
+
+// The one way the game says a line: the text and a line end, then a pause of
+// that many seconds (none for 0), the game's usual pace.
+inline void say(Game& game, std::string_view text, int seconds = 0) {
     print(game, text);
-    pause(game, seconds);
+    if (seconds > 0) pause(game, seconds);
+}
+// A line with an object's display name between two texts ("You missed " N
+// ".").
+inline void say(Game& game, std::string_view before, int row, std::string_view after, int seconds = 0) {
+    print_inline(game, before);
+    print_inline(game, object_name(game, row));
+    say(game, after, seconds);
+}
+// A command answered in one line: play goes on at the next command.
+inline Next answer(Game& game, std::string_view text, int seconds = 0) {
+    say(game, text, seconds);
+    return Next::NextCommand;
 }
 
 // A line of speech: who speaks in light grey, the words in dark grey, the
@@ -55,14 +74,8 @@ inline void speech(Game& game, std::string_view speaker, std::string_view words)
     colour(game, Colour::DarkGrey);
     print_inline(game, words);
     colour(game, Colour::LightGrey);
-    print(game, "'");
+    say(game, "'");
 }
-
-// The object row's display name, "" for row 0 or a row out of the table.
-inline const std::string& object_name(const Game& game, int row) {
-    return game.world.objects[(row >= 0 && row <= Row::Last) ? row : 0].name;
-}
-inline int16_t& location(Game& game, int row) { return game.state.object_location[row]; }
 
 // The orderly stop on a file error: the error, "Hit any key to return to
 // system", a key, the end.

@@ -15,23 +15,18 @@ Next clock_tick(Game& game) {
     }
     if (s.hour == 5) {
         colour(game, Colour::LightRed);
-        print(game, "Shit! Only 1 more hour until the mall closes!");
-        pause(game, 1);
+        say(game, "Shit! Only 1 more hour until the mall closes!", 1);
         colour(game, Colour::DarkGrey);
-        print(game, "Hurry your ass up!");
-        pause(game, 1);
+        say(game, "Hurry your ass up!", 1);
         colour(game, Colour::LightGrey);
     }
     if (s.hour == 6) {
         colour(game, Colour::LightRed);
-        print(game, "The mall has closed...");
-        pause(game, 1);
+        say(game, "The mall has closed...", 1);
         colour(game, Colour::LightGrey);
-        print(game, "FUCK!");
-        pause(game, 1);
+        say(game, "FUCK!", 1);
         print(game, "Well, you'll have to explain to your brother how you");
-        print(game, "messed you in getting 'Hamster Adventures' for him...");
-        pause(game, 3);
+        say(game, "messed you in getting 'Hamster Adventures' for him...", 3);
         colour(game, Colour::LightGrey);
         return final_statistics(game);
     }

@@ -45,16 +45,14 @@ void ringing(Game& game, std::string_view rest) {
     colour(game, Colour::DarkGrey);
     print_inline(game, "RINGING");
     colour(game, Colour::LightGrey);
-    print(game, rest);
-    pause(game, 1);
+    say(game, rest, 1);
 }
 
 Next hung_up_awesome(Game& game) {
     noise(game, "(click!)");
     pause(game, 2);
     colour(game, Colour::LightGrey);
-    print(game, "Man, that was awesome, baby!");
-    pause(game, 1);
+    say(game, "Man, that was awesome, baby!", 1);
     return Next::NextCommand;
 }
 
@@ -81,15 +79,13 @@ Next wrong_number_call(Game& game) {
     colour(game, Colour::LightGrey);
     print_inline(game, "Voice: ");
     colour(game, Colour::White);
-    print(game, "'Hello?'");
-    pause(game, 1);
+    say(game, "'Hello?'", 1);
     colour(game, Colour::LightGrey);
     print_inline(game, "You say,'");
     colour(game, Colour::DarkGrey);
     caller_line(game);
     colour(game, Colour::LightGrey);
-    print(game, ".'");
-    pause(game, 1);
+    say(game, ".'", 1);
     speech(game, "Voice: '", "Who is this?!");
     pause(game, 1);
     return hung_up_awesome(game);
@@ -125,8 +121,7 @@ Next dealers_call(Game& game) {
     print_inline(game, s.player_name);
     print_inline(game, "?");
     colour(game, Colour::LightGrey);
-    print(game, "'");
-    pause(game, 1);
+    say(game, "'", 1);
 
     colour(game, Colour::DarkGrey);
     print_inline(game, "FUCK!");
@@ -138,8 +133,7 @@ Next dealers_call(Game& game) {
     if (s.phone_answer != "yes") {
         dealer_answers(game, "Who is this? How'd you get my number?", 1);
         colour(game, Colour::LightGrey);
-        print(game, "Damn!");
-        pause(game, 1);
+        say(game, "Damn!", 1);
         return Next::NextCommand;
     }
 
@@ -157,16 +151,13 @@ Next dealers_call(Game& game) {
     if (s.drugie_deal_done == 0) {
         dealer_answers(game, "Don't lie to me. I've got men all over the place!", 1);
         colour(game, Colour::LightGrey);
-        print(game, "You are feeling very nervous!");
-        pause(game, 1);
-        print(game, "You'd better get out of town before he comes looking for you!");
-        pause(game, 2);
+        say(game, "You are feeling very nervous!", 1);
+        say(game, "You'd better get out of town before he comes looking for you!", 2);
         return Next::NextCommand;
     }
     dealer_answers(game, "Good job, man. Find the drugs in the tree house near the park.", 2);
     colour(game, Colour::LightGrey);
-    print(game, "Alright! Now let's go get the drugs!");
-    pause(game, 1);
+    say(game, "Alright! Now let's go get the drugs!", 1);
     // The dealer has his men put them there, whoever had them before.
     location(game, Row::Drugs) = Room::Treehouse;
     return Next::NextCommand;

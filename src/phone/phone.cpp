@@ -35,8 +35,7 @@ void deposit_coin(Game& game) {
     }
     game.state.gold -= kCallCost;
     colour(game, Colour::Brown);
-    print(game, "You deposit .50 cents into the pay phone.");
-    pause(game, 1);
+    say(game, "You deposit .50 cents into the pay phone.", 1);
     print(game, "");
 }
 
@@ -44,11 +43,9 @@ Next busy_signal(Game& game) {
     colour(game, Colour::DarkGrey);
     print_inline(game, "FUCK! ");
     colour(game, Colour::LightGrey);
-    print(game, "The phone's fucking busy!");
-    pause(game, 1);
+    say(game, "The phone's fucking busy!", 1);
     colour(game, Colour::LightCyan);
-    print(game, "(click)");
-    pause(game, 1);
+    say(game, "(click)", 1);
     return Next::NextCommand;
 }
 
@@ -68,15 +65,13 @@ Next pay_phone(Game& game) {
         if (is_one_of(std::string_view(s.dialed_number).substr(0, 3), kAreaCodes)) break;
         colour(game, Colour::LightGrey);
         print(game, "");
-        print(game, "Invalid area code. Valid ones are 480,520,602 and 928.");
-        pause(game, 1);
+        say(game, "Invalid area code. Valid ones are 480,520,602 and 928.", 1);
     }
 
     if (is_one_of(s.dialed_number, kJennysNumber)) return jennys_call(game);
 
     colour(game, Colour::LightCyan);
-    print(game, "(the phone is ready...)");
-    pause(game, 1);
+    say(game, "(the phone is ready...)", 1);
     colour(game, Colour::LightGrey);
 
     if (s.dialed_number.size() > kDealerMarkAt && s.dialed_number[kDealerMarkAt] == kDealerMark) {

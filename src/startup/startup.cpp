@@ -132,11 +132,9 @@ Next new_game(Game& game) {
     s.player_title = *title_typed;
     pause(game, 1);
     print(game, "");
-    print(game, "Alright, you're ready to rock, man!");
-    pause(game, 1);
+    say(game, "Alright, you're ready to rock, man!", 1);
     print(game, "Remember, find the game and price it with the");
-    print(game, "blue dot markdown before the mall closes!");
-    pause(game, 3);
+    say(game, "blue dot markdown before the mall closes!", 3);
     game.console.clear_screen();
     set_new_game_values(s);
     return Next::ShowRoom;

@@ -64,10 +64,8 @@ Next one_letter_command(Game& game) {
 
 Next dial_number(Game& game) {
     if (game.state.room == Room::PayPhones) return pay_phone(game);
-    print(game, "Find a pay phone, man!");
-    pause(game, 1);
-    print(game, "Check by the food court...");
-    pause(game, 1);
+    say(game, "Find a pay phone, man!", 1);
+    say(game, "Check by the food court...", 1);
     return Next::NextCommand;
 }
 
@@ -156,8 +154,7 @@ Next quit_game(Game& game) {
     colour(game, Colour::LightGrey);
     print(game, "Thanks for playing! :)");
     colour(game, Colour::LightGreen);
-    print(game, kContactAddress);
-    pause(game, 5);
+    say(game, kContactAddress, 5);
     return Next::GameOver;
 }
 

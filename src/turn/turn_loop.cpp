@@ -42,12 +42,10 @@ bool uncle_fred_event(Game& game) {
         return false;
     s.gun_lesson = 1;
     colour(game, Colour::LightGrey);
-    print(game, "Uncle Fred looks at your pricing gun.");
-    pause(game, 1);
+    say(game, "Uncle Fred looks at your pricing gun.", 1);
     speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
     pause(game, 2);
-    print(game, "Fred takes the pricing gun and shows you how to use it.");
-    pause(game, 1);
+    say(game, "Fred takes the pricing gun and shows you how to use it.", 1);
     return true;
 }
 
@@ -57,8 +55,7 @@ void dog_event(Game& game) {
         location(game, Row::TurkeySandwich) == Location::Carried) {
         s.dog_follows = 1;
         print(game, "The dog sniffs your sandwhich.");
-        print(game, "The dog starts following you around!");
-        pause(game, 1);
+        say(game, "The dog starts following you around!", 1);
     }
 }
 
@@ -67,12 +64,9 @@ void stoned_event(Game& game) {
     if (s.stoned != 1) return;
     s.roll = static_cast<int16_t>(game.random.draw(35));
     if (s.roll > 25) {
-        print(game, "Man, you feel stoned off your feet!");
-        pause(game, 1);
-        print(game, "'Elephant power!!!'");
-        pause(game, 1);
-        print(game, "You hop around on all fours!");
-        pause(game, 1);
+        say(game, "Man, you feel stoned off your feet!", 1);
+        say(game, "'Elephant power!!!'", 1);
+        say(game, "You hop around on all fours!", 1);
         s.funky_display = 1;
     }
 }
@@ -84,13 +78,11 @@ bool security_event(Game& game) {
     s.roll = static_cast<int16_t>(game.random.draw(50));
     if (s.roll < 48) return false;
     colour(game, Colour::LightRed);
-    print(game, "Shit! Here comes security!");
-    pause(game, 1);
+    say(game, "Shit! Here comes security!", 1);
     print(game, "You shouldn't have egged Berky's!");
     colour(game, Colour::LightGrey);
     pause(game, 1);
-    print(game, "Well, game over, man!");
-    pause(game, 1);
+    say(game, "Well, game over, man!", 1);
     return true;
 }
 
@@ -104,8 +96,7 @@ Next show_room(Game& game) {
         colour(game, Colour::DarkGrey);
         print_inline(game, "Dog follows you ");
         print_inline(game, object_name(game, s.command.object));
-        print(game, "...");
-        pause(game, 1);
+        say(game, "...", 1);
     }
     if (s.funky_display == 1) {
         print_funky(game, room.title);

@@ -18,17 +18,16 @@ public:
     // A whole line, then a pause of that many seconds (none for 0).
     constexpr Said(std::string_view text, int pause_after = 0) : text_(text), pause_after_(pause_after) {}
     // A text left open, for the next piece to go on the same line.
-    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, Colour::Black); }
+    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, {}); }
     // The colour of everything after it.
     static constexpr Said colour(Colour c) { return Said(Kind::Colour, {}, c); }
 
     void tell(Game& game) const {
         switch (kind_) {
-            case Kind::Line: print(game, text_); break;
-            case Kind::Inline: print_inline(game, text_); break;
-            case Kind::Colour: bluedot::colour(game, colour_); return;
+            case Kind::Line: return say(game, text_, pause_after_);
+            case Kind::Inline: return print_inline(game, text_);
+            case Kind::Colour: return bluedot::colour(game, colour_);
         }
-        if (pause_after_ > 0) pause(game, pause_after_);
     }
 
 private:

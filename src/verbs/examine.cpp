@@ -175,16 +175,12 @@ bool in_view(Game& game, int row) {
 }
 
 Next carried_list(Game& game, int character) {
-    print_inline(game, "The ");
-    print_inline(game, object_name(game, character));
-    print(game, " is carrying:");
+    say(game, "The ", character, " is carrying:");
     bool any = false;
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != Location::held_by(character)) continue;
         any = true;
-        print_inline(game, "  ");
-        print_inline(game, object_name(game, row));
-        print(game, ".");
+        say(game, "  ", row, ".");
     }
     if (!any) print(game, "Nothing.");
     return Next::NextCommand;
@@ -201,8 +197,7 @@ Next too_stoned(Game& game) {
         print_inline(game, word.substr(letter, 1));
     }
     colour(game, Colour::LightGrey);
-    print(game, " to examine anything up close!");
-    pause(game, 1);
+    say(game, " to examine anything up close!", 1);
     return Next::NextCommand;
 }
 

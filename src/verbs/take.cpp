@@ -42,11 +42,6 @@ bool never_pickable(int row) {
            row != Row::Drugs;
 }
 
-Next answer(Game& game, std::string_view text) {
-    print(game, text);
-    return Next::NextCommand;
-}
-
 }  // namespace
 
 Next get_object(Game& game) {
@@ -92,10 +87,8 @@ Next wield_object(Game& game) {
     if (row == Row::Pistol && location(game, Row::Clip) == Location::Carried && s.wielding == 0) {
         location(game, Row::Pistol) = Location::Wielded;
         s.wielding = 1;
-        print(game, "You wield the 9mm handgun.");
-        pause(game, 1);
-        print(game, "You slap a clip into the gun. Ready to fire, biatch!");
-        pause(game, 1);
+        say(game, "You wield the 9mm handgun.", 1);
+        say(game, "You slap a clip into the gun. Ready to fire, biatch!", 1);
         return Next::NextCommand;
     }
     if (row == Row::Pistol) return answer(game, "Damn, biatch! You need bullets to use this bad boy!");
