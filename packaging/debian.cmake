@@ -4,7 +4,8 @@
 # plain `cmake --install` (`make install`) leaves out, so an install into a
 # prefix keeps its bin/ and share/man/ layout.
 
-# The version the game shows, from the one place that holds it.
+# The version of --version and of the package, from src/core/credits.hpp
+# (the title screen and the manual page spell it out again for themselves).
 file(STRINGS "${PROJECT_SOURCE_DIR}/src/core/credits.hpp" BLUEDOT_VERSION_LINE REGEX "kVersion = \"")
 string(REGEX MATCH "\"([^\"]+)\"" BLUEDOT_VERSION_LINE "${BLUEDOT_VERSION_LINE}")
 set(BLUEDOT_VERSION "${CMAKE_MATCH_1}")

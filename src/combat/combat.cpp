@@ -180,7 +180,7 @@ void says(Game& game, int opponent, std::string_view words) {
 }
 
 // The opponent's answer: every test that holds has its say, so a roll of 6
-// to 10 both misses and lands.
+// to 10 both misses and lands (kept as the game has it).
 void reply(Game& game, int opponent) {
     GameState& s = game.state;
     const int roll = s.roll;

@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which the game talks to the player: an 80-column
 // colour text screen and a keyboard. The game core sees only this interface;
-// the terminal and the test console implement it.
+// the screen layer's StreamConsole implements it under every front end (the
+// terminal, the browser, the Windows console), and ScriptedConsole for tests.
 
 #include <optional>
 #include <string>

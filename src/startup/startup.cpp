@@ -30,6 +30,7 @@ bool press_any_key(Game& game) {
 void title(Game& game) {
     Console& console = game.console;
     console.set_text_mode();
+    // Kept as the game has it: the same colours set again after the clear.
     console.set_colours(Colour::DarkGrey, kBackground);
     console.clear_screen();
     console.set_colours(Colour::DarkGrey, kBackground);
@@ -47,6 +48,7 @@ void title(Game& game) {
     print_inline(game, ":");
     colour(game, kBackground);
     print(game, kAuthorCredit);
+    // Kept as the game has it: light grey set on both sides of the blank line.
     console.set_colours(Colour::LightGrey, kBackground);
     print(game, "");
     console.set_colours(Colour::LightGrey, kBackground);
@@ -110,6 +112,8 @@ Next start_up(Game& game) {
     if (auto error = load_world(game)) return fatal_stop(game, *error);
     set_program_start_values(game.state, game.world);
     game.exits_label = "Obvious exits: ";
+    // Kept as the game has it: a second clear of the cleared screen, and the
+    // 50 gold of the start values given again.
     game.console.clear_screen();
     game.state.gold = 50;
     auto answer = saved_game_question(game);

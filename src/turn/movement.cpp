@@ -32,7 +32,8 @@ Next old_man_blocks(Game& game) {
 }
 
 // The Punk guards the west of Fred's Mart, where the map has no door, so the
-// exit test always answers first; he is kept for a map that gets one.
+// exit test always answers first. Kept as the game has it, for a map that
+// gets one.
 Next punk_blocks(Game& game) {
     colour(game, Colour::LightGrey);
     say(game, "The punk stops you!", 1);

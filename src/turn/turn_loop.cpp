@@ -102,6 +102,9 @@ Next show_room(Game& game) {
         print_funky(game, room.title);
         print(game, "");
     }
+    // Kept as the game has it: the room display, of all places, gives an
+    // alignment to a game that has none (a save with that line empty), and
+    // capitalised, unlike a new game's.
     if (s.alignment.empty()) s.alignment = "Lawful";
     if (s.funky_display == 1) {
         print_funky(game, room.description);
@@ -113,7 +116,7 @@ Next show_room(Game& game) {
         print(game, room.title);
         colour(game, Colour::LightGrey);
         print(game, room.description);
-        colour(game, Colour::LightGrey);
+        colour(game, Colour::LightGrey);  // kept as the game has it: set twice
         print_inline(game, game.exits_label);
     }
     show_exits(game);
@@ -130,6 +133,8 @@ Next show_room(Game& game) {
 Next next_command(Game& game) {
     GameState& s = game.state;
     // The lesson starts the turn over, so that turn is still counted once.
+    // Kept as the game has it: a loop, though the lesson is given only once
+    // and so the second look always finds nothing.
     while (uncle_fred_event(game)) {
     }
     dog_event(game);

@@ -107,6 +107,8 @@ Next sell_drugs(Game& game) {
         tell(game, {{"Drugie laughs at you.", 1}, {"'Man, what kind of fool do you take me for?'", 1}, {"'Get lost, punk!'", 1}});
         return Next::NextCommand;
     }
+    // Kept as the game has it: Sally pays whether the drugs are in hand or
+    // not, and the count of things carried drops all the same.
     if (here(game, Row::Sally)) {
         tell(game, {{"Sally whispers,'I'll give you 100 for those.'", 1}});
         location(game, Row::Drugs) = Location::held_by(Row::Sally);
