@@ -28,11 +28,18 @@ struct FredsFood {
 };
 
 const FredsFood kFredsFoods[] = {
-    {Row::CherrySlurpie, 0, {{"You manage to buy a slurpie without paying!", 1}, {"Oh, the perks of being the nephew of Fred!", 1}},
-     10, {{"You sell the slurpie for 10 gold coins.", 1}, {"That's almost twice the normal amount!", 1},
-          {"Fred ust really like you or something!", 1}}},
-    {Row::TurkeySandwich, 5, {{"You are charged 5 gold coins for the sandwhich."}},
-     7, {{"You sell the sandwhich back for 7 gold coins.", 1}, {"Wow, what a great deal!", 1}}},
+    {Row::CherrySlurpie,
+     0,
+     {{"You manage to buy a slurpie without paying!", 1}, {"Oh, the perks of being the nephew of Fred!", 1}},
+     10,
+     {{"You sell the slurpie for 10 gold coins.", 1},
+      {"That's almost twice the normal amount!", 1},
+      {"Fred ust really like you or something!", 1}}},
+    {Row::TurkeySandwich,
+     5,
+     {{"You are charged 5 gold coins for the sandwhich."}},
+     7,
+     {{"You sell the sandwhich back for 7 gold coins.", 1}, {"Wow, what a great deal!", 1}}},
 };
 
 const FredsFood* freds_food(int row) {

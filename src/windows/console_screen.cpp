@@ -7,7 +7,6 @@
 namespace bluedot::windows {
 namespace {
 
-constexpr char kEsc = '\x1b';
 // Characters written in one call at the most.
 constexpr std::size_t kWriteChunk = 4096;
 
@@ -35,40 +34,6 @@ bool write_all(HANDLE out, std::wstring_view text) {
 
 }  // namespace
 
-bool ConsoleScreen::show(std::string_view bytes) {
-    std::string joined;
-    if (!pending_.empty()) {
-        joined = pending_ + std::string(bytes);
-        pending_.clear();
-        bytes = joined;
-    }
-    while (!bytes.empty()) {
-        const std::size_t special = bytes.find_first_of("\x1b\r\n");
-        if (special != 0) {
-            if (!text(bytes.substr(0, special))) return false;
-            if (special == std::string_view::npos) return true;
-            bytes.remove_prefix(special);
-        }
-        if (bytes[0] != kEsc) {
-            // CR and LF as the console has them: to the line's start, and one
-            // line down (scrolling at the bottom).
-            if (!text(bytes.substr(0, 1))) return false;
-            bytes.remove_prefix(1);
-            continue;
-        }
-        // ESC [ parameters final
-        std::size_t end = 2;
-        while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
-        if (bytes.size() < 2 || end >= bytes.size()) {
-            pending_ = std::string(bytes);
-            return true;
-        }
-        if (bytes[1] == '[' && !control(bytes.substr(2, end - 2), bytes[end])) return false;
-        bytes.remove_prefix(end + 1);
-    }
-    return true;
-}
-
 // Text at the cursor. A write that ends on the last column leaves the cursor
 // there; wine's console would put it at the line's start when the same write
 // crossed into that column, so the last character goes alone.
@@ -84,49 +49,25 @@ bool ConsoleScreen::text(std::string_view utf8) {
     return write_all(out_, widen(utf8.substr(0, last), true)) && write_all(out_, widen(utf8.substr(last), true));
 }
 
-bool ConsoleScreen::control(std::string_view parameters, char final_byte) {
-    int count = 0;
-    for (char c : parameters) count = c >= '0' && c <= '9' ? std::min(count * 10 + (c - '0'), 9999) : count;
-    if (count == 0) count = 1;
-    switch (final_byte) {
-        case 'm': colours(parameters); return true;
-        case 'A': return move(-count, 0);
-        case 'C': return move(0, count);
-        case 'D': return move(0, -count);
-        case 'K': erase(false); return true;
-        case 'J':
-            if (parameters == "2") {
-                clear();
-            } else {
-                erase(true);
-            }
-            return true;
-        case 'H': return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0;
-        default: return true;  // never sent by the game
-    }
-}
-
-void ConsoleScreen::colours(std::string_view parameters) {
+void ConsoleScreen::colours(const std::vector<Sgr>& codes) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     WORD attributes = GetConsoleScreenBufferInfo(out_, &info) ? info.wAttributes : original_;
-    std::size_t at = 0;
-    do {
-        const std::size_t end = std::min(parameters.find(';', at), parameters.size());
-        int code = 0;
-        for (char c : parameters.substr(at, end - at)) code = code * 10 + (c - '0');
-        if (code == 0) {
-            attributes = original_;
-        } else if (code >= 30 && code <= 37) {
-            attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code - 30));
-        } else if (code >= 90 && code <= 97) {
-            attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code - 90) | FOREGROUND_INTENSITY);
-        } else if (code >= 40 && code <= 47) {
-            attributes = static_cast<WORD>((attributes & ~0xF0) | (console_colour(code - 40) << 4));
+    for (const Sgr& code : codes) {
+        switch (code.kind) {
+            case Sgr::Kind::Reset: attributes = original_; break;
+            case Sgr::Kind::Foreground:
+                attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code.colour) |
+                                               (code.bright ? FOREGROUND_INTENSITY : 0));
+                break;
+            case Sgr::Kind::Background:
+                attributes = static_cast<WORD>((attributes & ~0xF0) | (console_colour(code.colour) << 4));
+                break;
         }
-        at = end + 1;
-    } while (at <= parameters.size());
+    }
     SetConsoleTextAttribute(out_, attributes);
 }
+
+bool ConsoleScreen::home() { return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0; }
 
 // Moves stay on the screen buffer: up to its first line, from its first to
 // its last column.
