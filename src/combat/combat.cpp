@@ -29,9 +29,9 @@ struct Weapon {
     bool leaves_one;
 };
 
-// Anything wielded that is not here (the surge protector, the chicken, the
-// crowbar) fights like bare fists, at strength 2, and never lands a hit. The
-// pistol's hit is its shot, on a lower roll.
+// Anything wielded that is not in this table (the surge protector, the
+// chicken, the crowbar) fights like bare fists, at strength 2, and never
+// lands a hit. The pistol's hit is its shot, on a lower roll.
 constexpr Weapon kWeapons[] = {
     {Row::None, 2, "Fuck man! You're wielding nothing!", {}, 0, {}, 0, false},
     {Row::Pistol, 25, "", {}, 0, {}, 0, false},
