@@ -53,10 +53,10 @@ async function titleSaveAndLoad(page) {
   await page.reload();
   await w.waitForRow(page, '*** Press any key ***');
   for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-  await w.waitForRow(page, /^Are you playing a saved game/);
-  await w.typeLine(page, 'y');
-  await w.waitForRow(page, 'Enter your name?');
-  await w.typeLine(page, 'Sam');
+  for (const [question, answer] of [[/^Are you playing a saved game/, 'y'], ['Enter your name?', 'Sam']]) {
+    await w.waitForRow(page, question);
+    await w.typeLine(page, answer);
+  }
   await w.skipPausesUntil(page, '>');
   assert.equal((await w.screenLines(page))[0], room);
 }
@@ -71,7 +71,8 @@ test('the web zip plays from a folder of a static host', async () => {
     const origin = `http://127.0.0.1:${server.address().port}`;
     const { context, page, asked, failures } = await open(`${origin}/${SITE_PATH}/index.html`);
     await titleSaveAndLoad(page);
-    const elsewhere = asked.filter((address) => !address.startsWith(`${origin}/${SITE_PATH}/`) && !address.startsWith('data:'));
+    const site = `${origin}/${SITE_PATH}/`;
+    const elsewhere = asked.filter((address) => !address.startsWith(site) && !address.startsWith('data:'));
     assert.deepEqual(elsewhere, [], 'every file comes from the site folder');
     assert.deepEqual(failures, []);
     await context.close();
