@@ -42,7 +42,23 @@ for file in $wanted; do
 done
 [ "$(cut -d' ' -f3 "$a/SHA256SUMS" | tr '\n' ' ')" = "${wanted#SHA256SUMS } " ] || fail "SHA256SUMS does not list every file"
 (cd "$a" && sha256sum --quiet --strict -c SHA256SUMS) || fail "SHA256SUMS does not match the files"
-echo "dist test: built twice in $((built - began)) s, every file the same"
+# Every time inside them is the commit's: two builds at once can share a
+# clock's second and so hide a time that is not.
+epoch=$(git -C "$repository" log -1 --format=%ct HEAD)
+stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+not_the_commits() { grep -vF -- "$stamp" || true; }
+others=$( { TZ=UTC tar -tvzf "$a/$name.tar.gz" --full-time
+            dpkg-deb --fsys-tarfile "$a/$deb" | TZ=UTC tar -tv --full-time
+            dpkg-deb --ctrl-tarfile "$a/$deb" | TZ=UTC tar -tv --full-time; } | not_the_commits)
+[ -z "$others" ] || fail "times other than the commit's ($stamp):
+$others"
+# A zip keeps even seconds only.
+zip_times="$(for s in -1 0 1; do TZ=UTC date -d "@$((epoch + s))" '+%Y%m%d.%H%M%S'; done)"
+for archive in "$a/$name-windows.zip" "$a/$name-web.zip"; do
+  others=$(TZ=UTC zipinfo -T "$archive" | awk '/^[-dl]/ { print $7 }' | grep -vxF -- "$zip_times" || true)
+  [ -z "$others" ] || fail "$(basename "$archive") holds times other than the commit's ($stamp): $others"
+done
+echo "dist test: built twice in $((built - began)) s, every file the same, every time in them the commit's"
 
 # ---- The source: the commit's files under one folder named with the version ----------
 commit=$(git -C "$repository" rev-parse HEAD)
