@@ -83,7 +83,7 @@ add_custom_command(
           node ${PROJECT_SOURCE_DIR}/packaging/one_page.js ${BLUEDOT_SITE} ${BLUEDOT_ONE_PAGE}
           ${BLUEDOT_ONE_PAGE_MODULES} --notice ${PROJECT_SOURCE_DIR}/LICENSE --notice ${BLUEDOT_XTERM}/LICENSE
   DEPENDS bluedot_site bluedot_web_one_file bluedot_save_check_one_file ${PROJECT_SOURCE_DIR}/packaging/one_page.js
-          ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.js ${BLUEDOT_SITE}/xterm.css
+          ${BLUEDOT_SITE_FILES} ${BLUEDOT_NPM_STAMP}
   COMMENT "The page in one file: bluedot.html"
   VERBATIM)
 add_custom_target(bluedot_one_page DEPENDS ${BLUEDOT_ONE_PAGE})
