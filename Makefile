@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install package bench clean windows windows-test
+.PHONY: all build play test check fuzz install package bench clean windows windows-test dist dist-test
 
 all: build
 
@@ -70,6 +70,20 @@ package:
 	cmake --build $(BUILD) -j $(JOBS) --target bluedot bluedot_manual_gz
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 
+# The release files a player downloads, in $(DIST)/ (packaging/dist.sh): the
+# source tarball, the Debian package, the Windows zip, the web zip, the page
+# in one file and SHA256SUMS, built from the commit checked out (changes not
+# committed are left out) in $(DIST_BUILD)/, every time anew.
+DIST ?= dist
+DIST_BUILD ?= build-dist
+dist:
+	packaging/dist.sh $(DIST) $(DIST_BUILD) $(JOBS)
+
+# The release files built twice at once, compared byte for byte, and each
+# unpacked and played (tests/dist/run.sh).
+dist-test:
+	tests/dist/run.sh $(JOBS)
+
 # The console measured against this machine's own limits, in a build of its
 # own; writes bench/RESULTS.md. Not a test: `make test` never runs it.
 bench:
@@ -98,7 +112,7 @@ windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST_BUILD) $(DIST)
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten

@@ -1,14 +1,11 @@
 # The Debian package, built by `make package` with CPack: the game in
-# /usr/games, its manual page gzipped in section 6, the copyright file in
-# /usr/share/doc/bluedot. These files make a component of their own that a
+# /usr/games, its manual page gzipped in section 6, the copyright file, the
+# README and the walkthrough in /usr/share/doc/bluedot (where --help sends the
+# player). These files make a component of their own that a
 # plain `cmake --install` (`make install`) leaves out, so an install into a
 # prefix keeps its bin/ and share/man/ layout.
 
-# The version of --version and of the package, from src/core/credits.hpp
-# (the title screen and the manual page spell it out again for themselves).
-file(STRINGS "${PROJECT_SOURCE_DIR}/src/core/credits.hpp" BLUEDOT_VERSION_LINE REGEX "kVersion = \"")
-string(REGEX MATCH "\"([^\"]+)\"" BLUEDOT_VERSION_LINE "${BLUEDOT_VERSION_LINE}")
-set(BLUEDOT_VERSION "${CMAKE_MATCH_1}")
+include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
 # Debian keeps manual pages gzipped, without a name or time in the header.
 add_custom_command(OUTPUT bluedot.6.gz
@@ -19,7 +16,8 @@ add_custom_target(bluedot_manual_gz ALL DEPENDS bluedot.6.gz)
 
 install(TARGETS bluedot RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/bluedot.6.gz" DESTINATION share/man/man6 COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${PROJECT_SOURCE_DIR}/README.md"
+              "${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bluedot)

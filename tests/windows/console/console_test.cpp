@@ -24,6 +24,8 @@ using wine_test::under_wine;
 
 const std::string kGame = BLUEDOT_EXE;
 const std::string kPressAnyKey = "*** Press any key ***";
+// The last line of a game that has its console to itself.
+const std::string kCloseLine = "Press any key to close";
 const std::string kFirstRoom = "Outside Speaksville Mall (in a parking lot)";
 // The first room's description, broken by the game after the 80th column.
 const std::string kFirstRoomLine1 = "You are outside in a parking lot near Speaksville Mall. It extends north near";
@@ -241,8 +243,10 @@ TEST(WineConsole, ASaveWrittenAndLoadedAgain) {
         ASSERT_TRUE(press(game, {"save", "Enter"}, "Saving Sam...\nDone."));
         EXPECT_EQ(folder.read("Sam.sav"), fixture("new_game.sav"));
         ASSERT_TRUE(press(game, {"n", "Enter"}, "In a parking lot (near Speaksville Mall)", 10.0));
-        // The second save replaces the first; quit comes after it.
-        ASSERT_TRUE(press(game, {"save", "Enter", "quit", "Enter"}, wine_test::ended_line(0), 10.0));
+        // The second save replaces the first; quit comes after it. The game
+        // has this console to itself, so it waits for a key before it ends.
+        ASSERT_TRUE(press(game, {"save", "Enter", "quit", "Enter"}, kCloseLine, 15.0));
+        ASSERT_TRUE(press(game, {"x"}, wine_test::ended_line(0), 10.0));
     }
     TmuxConsole again(under_wine(kGame), folder.path());
     to_the_question(again);
@@ -300,7 +304,14 @@ TEST(WineConsole, TheOptionsOfEveryBuild) {
         ASSERT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
         std::string version = folder.read("version.txt");
         version.erase(std::remove(version.begin(), version.end(), '\r'), version.end());
-        EXPECT_EQ(version, "bluedot (Blue Dot Markdown) 1.20c\n");
+        // The terminal game's answer: the name and version, the copyright
+        // and the MIT licence.
+        EXPECT_EQ(version,
+                  "bluedot (Blue Dot Markdown) 1.20c\n"
+                  "Copyright (C) 2026 The Blue Dot Markdown team\n"
+                  "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n");
     }
     {
         TmuxConsole game(under_wine(kGame, "--seed seven") + " 2> refused.txt", folder.path());
@@ -336,9 +347,43 @@ TEST(WineConsole, TheOptionsOfEveryBuild) {
         const int prompt = row_of(screen, "Type 'toggle'");
         ASSERT_GE(prompt, 0);
         EXPECT_EQ(screen.colours(prompt), repeat('7', screen.rows()[prompt].size()));
-        game.keys({"quit", "Enter"});
-        EXPECT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
+        ASSERT_TRUE(press(game, {"quit", "Enter"}, kCloseLine, 15.0));
+        EXPECT_TRUE(press(game, {"x"}, wine_test::ended_line(0), 10.0));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window as a Windows player sees it: titled with the game's name while
+// it runs, and, when the game has the console to itself (wine in tmux, as a
+// double click gives on Windows), open after the game's own end until a key
+// pressed after "Press any key to close".
+TEST(WineConsole, TheWindowIsTheGamesAndWaitsForAKeyAtTheEnd) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_first_room(game);
+    EXPECT_EQ(game.title(), "Blue Dot Markdown");
+    // The goodbye and the contact; a key during the game's last pause cuts it
+    // short, as every pause, and does not close the window.
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Thanks for playing! :)\nBlue Dot Markdown team (see README.md)"));
+    game.type("x");
+    ASSERT_TRUE(game.wait_for("Blue Dot Markdown team (see README.md)\n" + kCloseLine, 10.0)) << game.text();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(game.text().find(wine_test::ended_line(0)), std::string::npos) << game.text();
+    ASSERT_TRUE(press(game, {"Enter"}, kCloseLine + "\n" + wine_test::ended_line(0)));
+}
+
+// Started from a shell's console (another program shares it), the game ends
+// as the rules end it: no last line, nothing more to press.
+TEST(WineConsole, AConsoleSharedWithAShellIsNotHeldOpen) {
+    Folder folder;
+    TmuxConsole game(under_wine(BLUEDOT_KEEPER, "'" + kGame + "'"), folder.path());
+    to_the_first_room(game);
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Blue Dot Markdown team (see README.md)"));
+    ASSERT_TRUE(game.wait_for("ended: 0", 15.0)) << game.text();
+    EXPECT_EQ(game.text().find(kCloseLine), std::string::npos) << game.text();
 }
 
 }  // namespace
