@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/console.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot::windows {
@@ -51,11 +52,15 @@ bool ConsoleScreen::show(std::string_view bytes) {
         }
         if (bytes[0] != kEsc) {
             // CR and LF as the console has them: to the line's start, and one
-            // line down (scrolling at the bottom).
-            if (!text(bytes.substr(0, 1))) return false;
+            // line down (scrolling at the bottom). Right after the console's
+            // own wrap the cursor is at the start of the row below already.
+            const bool done = wrapped_ && bytes[0] == '\n';
+            wrapped_ = wrapped_ && bytes[0] == '\r';
+            if (!done && !write_all(out_, bytes[0] == '\r' ? L"\r" : L"\n")) return false;
             bytes.remove_prefix(1);
             continue;
         }
+        wrapped_ = false;
         // ESC [ parameters final
         std::size_t end = 2;
         while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
@@ -73,15 +78,29 @@ bool ConsoleScreen::show(std::string_view bytes) {
 // there; wine's console would put it at the line's start when the same write
 // crossed into that column, so the last character goes alone.
 bool ConsoleScreen::text(std::string_view utf8) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return write_all(out_, widen(utf8, true));
+    fit_wrap(info.dwSize.X);
     std::size_t characters = 0;
     for (char c : utf8) characters += is_continuation(c) ? 0 : 1;
-    if (characters < 2 || info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
+    if (info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
         return write_all(out_, widen(utf8, true));
     std::size_t last = utf8.size() - 1;
     while (last > 0 && is_continuation(utf8[last])) --last;
-    return write_all(out_, widen(utf8.substr(0, last), true)) && write_all(out_, widen(utf8.substr(last), true));
+    if (!write_all(out_, widen(utf8.substr(0, last), true)) || !write_all(out_, widen(utf8.substr(last), true)))
+        return false;
+    // A write that filled the last column took the cursor to the row below.
+    wrapped_ = wraps_ && GetConsoleScreenBufferInfo(out_, &info) && info.dwCursorPosition.X == 0;
+    return true;
+}
+
+void ConsoleScreen::fit_wrap(SHORT width) {
+    const bool wanted = width < kScreenColumns;
+    DWORD mode = 0;
+    if (wanted == wraps_ || !GetConsoleMode(out_, &mode)) return;
+    mode = wanted ? mode | ENABLE_WRAP_AT_EOL_OUTPUT : mode & ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
+    if (SetConsoleMode(out_, mode)) wraps_ = wanted;
 }
 
 bool ConsoleScreen::control(std::string_view parameters, char final_byte) {

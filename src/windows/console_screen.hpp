@@ -6,9 +6,12 @@
 // loses count of the columns with it (colour sequences count as characters
 // where a line ends), and older consoles have none.
 //
-// The console's wrap at the end of a line is off, so after the last column
-// the cursor stays on it, and the next line begins only with the game's own
-// line end.
+// On a console at least as wide as the game, the console's wrap at the end
+// of a line is off, so after the last column the cursor stays on it, and the
+// next line begins only with the game's own line end. On a narrower one the
+// console's own wrap is on, so that nothing the game shows is lost (words
+// may split, as on a narrow terminal); a line end right after a write that
+// filled the last row then adds no empty row, as on a terminal.
 
 #include <windows.h>
 
@@ -27,6 +30,8 @@ public:
 
 private:
     bool text(std::string_view utf8);
+    // The console's own wrap on when it is narrower than the game, else off.
+    void fit_wrap(SHORT width);
     bool control(std::string_view parameters, char final_byte);
     void colours(std::string_view parameters);
     bool move(int rows, int columns);
@@ -39,6 +44,8 @@ private:
     HANDLE out_;
     WORD original_;
     std::string pending_;  // a sequence cut off at the end of the last bytes
+    bool wraps_ = false;   // the console breaks lines after its last column itself
+    bool wrapped_ = false; // it just did, and the cursor is on the row below
 };
 
 }  // namespace bluedot::windows
