@@ -10,6 +10,8 @@ namespace bluedot {
 
 std::string posix_error_text(int error) {
     if (error == ENOSPC) return "Disk full";
+    // In the words of every build, whatever the C library calls it.
+    if (error == ENAMETOOLONG) return "File name too long";
     return std::strerror(error);
 }
 

@@ -115,6 +115,15 @@ TEST(PosixFiles, AFullDiskIsDiskFull) {
     files.close();
 }
 
+TEST_F(InTemporaryFolder, AFileNameTooLongIsFileNameTooLong) {
+    const std::string too_long(300, 'a');
+    PosixFiles files;
+    EXPECT_EQ(files.create(too_long), "File name too long");
+    ASSERT_EQ(files.create("Sam.sav.tmp"), std::nullopt);
+    ASSERT_EQ(files.close(), std::nullopt);
+    EXPECT_EQ(files.rename("Sam.sav.tmp", too_long), "File name too long");
+}
+
 TEST(PosixFiles, NoFileToReadIsNoFile) {
     PosixFiles files;
     EXPECT_EQ(files.read_file("/nonexistent-folder/Sam.sav"), std::nullopt);
