@@ -116,12 +116,8 @@ TEST(PosixFiles, AFullDiskIsDiskFull) {
 }
 
 TEST_F(InTemporaryFolder, AFileNameTooLongIsFileNameTooLong) {
-    const std::string too_long(300, 'a');
     PosixFiles files;
-    EXPECT_EQ(files.create(too_long), "File name too long");
-    ASSERT_EQ(files.create("Sam.sav.tmp"), std::nullopt);
-    ASSERT_EQ(files.close(), std::nullopt);
-    EXPECT_EQ(files.rename("Sam.sav.tmp", too_long), "File name too long");
+    expect_a_name_too_long_is_file_name_too_long(files);
 }
 
 TEST(PosixFiles, NoFileToReadIsNoFile) {

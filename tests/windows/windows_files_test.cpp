@@ -246,12 +246,8 @@ TEST_F(InAFolderOfItsOwn, ANameTooLongForThisFolderIsAskedAgain) {
 // A name longer than a file system's names fails as too long, whatever the
 // system calls it (wine: not found).
 TEST_F(InAFolderOfItsOwn, AFileNameTooLongIsFileNameTooLong) {
-    const std::string too_long(300, 'a');
     WindowsFiles files;
-    EXPECT_EQ(files.create(too_long), "File name too long");
-    ASSERT_EQ(files.create("Sam.sav.tmp"), std::nullopt);
-    ASSERT_EQ(files.close(), std::nullopt);
-    EXPECT_EQ(files.rename("Sam.sav.tmp", too_long), "File name too long");
+    expect_a_name_too_long_is_file_name_too_long(files);
     // 130 letters of two bytes each: short enough for Windows (138 units
     // with .sav.tmp), but wine keeps its files on a Unix file system, where
     // the 268 bytes are too many. The save says so, and play goes on.
