@@ -112,7 +112,7 @@ windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(DIST_BUILD) $(DIST)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(CROSS_BUILD) $(DIST_BUILD) $(DIST)
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
@@ -151,3 +151,24 @@ ifeq ($(WEB_TOOLS),yes)
 else
 	@echo "The browser bench is left out: it needs em++, node, npm and chromium."
 endif
+
+# ---- The same bytes on every build -----------------------------------------
+# The terminal build, the core under node and bluedot.exe under wine play the
+# seeded scripts of tests/cross/scripts and the walkthrough's solution, input
+# from a file: what they show and the saves they write must be the same,
+# byte for byte. `make test` runs it with every build this machine has the
+# tools for (the node player needs em++ and node).
+CROSS_BUILD ?= build-cross
+NODE_TOOLS := $(shell command -v em++ >/dev/null && command -v node >/dev/null && echo yes)
+.PHONY: test-cross
+test: test-cross
+test-cross: build
+ifeq ($(NODE_TOOLS),yes)
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target bluedot_node_player
+endif
+	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows; fi
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix tests/cross/same_bytes.sh $(CROSS_BUILD) \
+	  terminal=$(BUILD)/bluedot \
+	  $(if $(filter yes,$(NODE_TOOLS)),node=$(WEB_BUILD)/bluedot_node_player.js) \
+	  $$($(WINDOWS_TOOLS) && echo windows=$(WINDOWS_BUILD)/bluedot.exe)

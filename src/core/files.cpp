@@ -2,8 +2,10 @@
 
 namespace bluedot {
 
+std::string temporary_name(const std::string& name) { return name + ".tmp"; }
+
 FileError replace_file(Files& files, const std::string& name, const std::vector<std::string>& pieces) {
-    const std::string temporary = name + ".tmp";
+    const std::string temporary = temporary_name(name);
     if (FileError error = files.create(temporary)) return error;
     FileError error;
     for (const std::string& piece : pieces) {

@@ -3,12 +3,21 @@
 // One small layer, so that tests can run on files held in memory and make
 // any step of a save fail.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bluedot {
+
+// How long a file name a system takes, and how it counts: in bytes of
+// UTF-8 (a POSIX file system's 255) or in UTF-16 code units (Windows).
+struct NameLimit {
+    enum class Unit { Bytes, Utf16 };
+    std::size_t longest = 255;
+    Unit unit = Unit::Bytes;
+};
 
 // The outcome of one file step: empty when it worked, else the error's text
 // as the player should read it ("Disk full", "Permission denied", ...).
@@ -38,7 +47,13 @@ public:
     // of its own in the current directory (a device, say), so the player is
     // asked for another. Asked only of names that are plain file names.
     virtual bool refuses_name(std::string_view /*name*/) const { return false; }
+    // The longest name a file in the current directory may have here: that
+    // of the usual POSIX file systems unless the system says otherwise.
+    virtual NameLimit name_limit() const { return {}; }
 };
+
+// The name replace_file writes first, before it takes the name's place.
+std::string temporary_name(const std::string& name);
 
 // Writes a file whole or not at all: the pieces go, one write each, into
 // "<name>.tmp", which is synced, closed and then renamed over the name. When

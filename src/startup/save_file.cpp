@@ -6,12 +6,11 @@
 namespace bluedot {
 namespace {
 
-std::string save_file_name(const std::string& player_name) { return player_name + ".sav"; }
-
-// Refused: a name that is no plain file name anywhere, and one that this
-// system would read as something else (a device on Windows).
+// Refused: a name that is no plain file name anywhere, one that this system
+// would read as something else (a device on Windows), and one too long for
+// the save's files.
 bool refuse_as_file_name(Game& game, std::string_view name) {
-    if (is_plain_file_name(name) && !game.files.refuses_name(name)) return false;
+    if (!refused_as_save_name(name, game.files)) return false;
     print(game, "That name can't be a save file name, man! Try another.");
     return true;
 }

@@ -131,6 +131,10 @@ else()
   message(STATUS "No GoogleTest sources in /usr/src/googletest (Debian's googletest): the core's tests under node are left out")
 endif()
 
+# The core under node as a piped game plays, for the test of the same bytes
+# on every build (tests/cross).
+include(${PROJECT_SOURCE_DIR}/tests/cross/node_player.cmake)
+
 # The page in Debian's chromium, headless, through playwright-core; every
 # test file serves the site on 127.0.0.1 itself.
 find_program(BLUEDOT_CHROMIUM NAMES chromium PATHS /usr/lib/chromium NO_DEFAULT_PATH)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/console.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot::windows {
@@ -38,18 +39,41 @@ bool write_all(HANDLE out, std::wstring_view text) {
 // there; wine's console would put it at the line's start when the same write
 // crossed into that column, so the last character goes alone.
 bool ConsoleScreen::text(std::string_view utf8) {
+    if (utf8 == "\r" || utf8 == "\n") {
+        // CR and LF as the console has them: to the line's start, and one
+        // line down (scrolling at the bottom). Right after the console's own
+        // wrap the cursor is at the start of the row below already.
+        const bool done = wrapped_ && utf8 == "\n";
+        wrapped_ = wrapped_ && utf8 == "\r";
+        return done || write_all(out_, utf8 == "\r" ? L"\r" : L"\n");
+    }
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return write_all(out_, widen(utf8, true));
+    fit_wrap(info.dwSize.X);
     std::size_t characters = 0;
     for (char c : utf8) characters += is_continuation(c) ? 0 : 1;
-    if (characters < 2 || info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
+    if (info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
         return write_all(out_, widen(utf8, true));
     std::size_t last = utf8.size() - 1;
     while (last > 0 && is_continuation(utf8[last])) --last;
-    return write_all(out_, widen(utf8.substr(0, last), true)) && write_all(out_, widen(utf8.substr(last), true));
+    if (!write_all(out_, widen(utf8.substr(0, last), true)) || !write_all(out_, widen(utf8.substr(last), true)))
+        return false;
+    // A write that filled the last column took the cursor to the row below.
+    wrapped_ = wraps_ && GetConsoleScreenBufferInfo(out_, &info) && info.dwCursorPosition.X == 0;
+    return true;
+}
+
+void ConsoleScreen::fit_wrap(SHORT width) {
+    const bool wanted = width < kScreenColumns;
+    DWORD mode = 0;
+    if (wanted == wraps_ || !GetConsoleMode(out_, &mode)) return;
+    mode = wanted ? mode | ENABLE_WRAP_AT_EOL_OUTPUT : mode & ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
+    if (SetConsoleMode(out_, mode)) wraps_ = wanted;
 }
 
 void ConsoleScreen::colours(const std::vector<Sgr>& codes) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     WORD attributes = GetConsoleScreenBufferInfo(out_, &info) ? info.wAttributes : original_;
     for (const Sgr& code : codes) {
@@ -67,11 +91,15 @@ void ConsoleScreen::colours(const std::vector<Sgr>& codes) {
     SetConsoleTextAttribute(out_, attributes);
 }
 
-bool ConsoleScreen::home() { return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0; }
+bool ConsoleScreen::home() {
+    wrapped_ = false;
+    return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0;
+}
 
 // Moves stay on the screen buffer: up to its first line, from its first to
 // its last column.
 bool ConsoleScreen::move(int rows, int columns) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return false;
     COORD at = info.dwCursorPosition;
@@ -85,6 +113,7 @@ bool ConsoleScreen::move(int rows, int columns) {
 WORD ConsoleScreen::blank(WORD attributes) const { return static_cast<WORD>((attributes & 0xF0) | (original_ & 0x0F)); }
 
 void ConsoleScreen::erase(bool below) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return;
     const COORD at = info.dwCursorPosition;
@@ -97,6 +126,7 @@ void ConsoleScreen::erase(bool below) {
 
 // The whole screen buffer blank, the cursor at its top left.
 void ConsoleScreen::clear() {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return;
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);

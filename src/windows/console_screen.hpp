@@ -9,9 +9,12 @@
 // The bytes are read by the screen layer's SequenceReader, which knows no
 // platform; this class only makes the console's calls for what it reads.
 //
-// The console's wrap at the end of a line is off, so after the last column
-// the cursor stays on it, and the next line begins only with the game's own
-// line end.
+// On a console at least as wide as the game, the console's wrap at the end
+// of a line is off, so after the last column the cursor stays on it, and the
+// next line begins only with the game's own line end. On a narrower one the
+// console's own wrap is on, so that nothing the game shows is lost (words
+// may split, as on a narrow terminal); a line end right after a write that
+// filled the last row then adds no empty row, as on a terminal.
 
 #include <windows.h>
 
@@ -32,6 +35,8 @@ public:
 
 private:
     bool text(std::string_view utf8) override;
+    // The console's own wrap on when it is narrower than the game, else off.
+    void fit_wrap(SHORT width);
     void colours(const std::vector<Sgr>& codes) override;
     bool move(int rows, int columns) override;
     void erase(bool below) override;
@@ -42,6 +47,8 @@ private:
     HANDLE out_;
     WORD original_;
     SequenceReader reader_;
+    bool wraps_ = false;   // the console breaks lines after its last column itself
+    bool wrapped_ = false; // it just did, and the cursor is on the row below
 };
 
 }  // namespace bluedot::windows

@@ -3,7 +3,7 @@
 // UTF-8 made UTF-16, bytes written as they are (the lines keep their CR LF,
 // as on every other system), and a save put over the earlier one by a move
 // that replaces it and writes through. Names Windows reads as devices or
-// paths are refused.
+// paths are refused, and so are names too long for the current folder.
 
 #include <windows.h>
 
@@ -32,6 +32,8 @@ public:
     FileError rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& name) override;
     bool refuses_name(std::string_view name) const override;
+    // What the path limit leaves in the current folder.
+    NameLimit name_limit() const override;
 
 private:
     HANDLE file_ = INVALID_HANDLE_VALUE;

@@ -115,6 +115,11 @@ TEST(PosixFiles, AFullDiskIsDiskFull) {
     files.close();
 }
 
+TEST_F(InTemporaryFolder, AFileNameTooLongIsFileNameTooLong) {
+    PosixFiles files;
+    expect_a_name_too_long_is_file_name_too_long(files);
+}
+
 TEST(PosixFiles, NoFileToReadIsNoFile) {
     PosixFiles files;
     EXPECT_EQ(files.read_file("/nonexistent-folder/Sam.sav"), std::nullopt);

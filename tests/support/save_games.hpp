@@ -48,4 +48,14 @@ inline std::string expected_save_file(const GameState& state) {
     return text;
 }
 
+// A name longer than any file system's names (300 letters) fails as too
+// long, whatever the system calls it: the file made, and a file moved to it.
+inline void expect_a_name_too_long_is_file_name_too_long(Files& files) {
+    const std::string too_long(300, 'a');
+    EXPECT_EQ(files.create(too_long), "File name too long");
+    ASSERT_EQ(files.create("Sam.sav.tmp"), std::nullopt);
+    ASSERT_EQ(files.close(), std::nullopt);
+    EXPECT_EQ(files.rename("Sam.sav.tmp", too_long), "File name too long");
+}
+
 }  // namespace bluedot::testing

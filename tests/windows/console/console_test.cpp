@@ -129,6 +129,69 @@ TEST(WineConsole, ANarrowConsoleIsToldSoBeforePlay) {
     ASSERT_TRUE(press(game, {"Space"}, "Blue Dot Markdown"));
 }
 
+// A game line (80 columns at most) as a console of that width shows it: its
+// characters run on to the next row after the last column (the screen is
+// read back without the blanks that end a row).
+std::vector<std::string> rows_of(std::string line, std::size_t width) {
+    std::vector<std::string> rows;
+    do {
+        std::string row = line.substr(0, width);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        rows.push_back(row);
+        line.erase(0, std::min(width, line.size()));
+    } while (!line.empty());
+    return rows;
+}
+
+// On a console 60 columns wide every character of the game's lines is on the
+// screen, in order: a line of the game takes as many rows as it needs, and a
+// full 80 columns (the first room's description, padded by blanks to the
+// 80th) goes on under the rest of its row, with no empty row between.
+TEST(WineConsole, ANarrowConsoleLosesNothing) {
+    constexpr std::size_t kWidth = 60;
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path(), static_cast<int>(kWidth));
+    ASSERT_TRUE(game.wait_for("key to play on.", 30.0)) << game.text();
+    game.type(" ");
+    to_the_first_room(game);
+    ASSERT_TRUE(press(game, {"help", "Enter"}, "22. look", 10.0));
+    ASSERT_TRUE(game.wait_for("\n>", 10.0)) << game.text();
+    const auto shown_in_order = [&game](const std::vector<std::string>& lines) -> ::testing::AssertionResult {
+        const std::vector<std::string> rows = game.screen().rows();
+        std::vector<std::string> expected;
+        for (const std::string& line : lines)
+            for (const std::string& row : rows_of(line, kWidth)) expected.push_back(row);
+        const auto at = std::search(rows.begin(), rows.end(), expected.begin(), expected.end());
+        if (at != rows.end()) return ::testing::AssertionSuccess();
+        std::string screen;
+        for (const std::string& row : rows) screen += row + "\n";
+        return ::testing::AssertionFailure() << "not on the screen as consecutive rows:\n"
+                                             << ::testing::PrintToString(expected) << "\nthe screen:\n"
+                                             << screen;
+    };
+    EXPECT_TRUE(shown_in_order({kFirstRoom, kFirstRoomLine1 + "  ", kFirstRoomLine2,
+                                "Obvious exits: <   North   East   >"}));
+    EXPECT_TRUE(shown_in_order({"You play this game by entering in a verb and noun command sequence."}));
+    EXPECT_TRUE(shown_in_order({"1. go 2. get 3. take 4. wield 5. unwield 6. wear 7. remove 8. use",
+                                "9. climb 10. examine 11. read 12. drop 13. buy 14. sell 15. eat 16. drink",
+                                "17. kill 18. quit 19. score 20. save 21. inventory 22. look"}));
+    // A typed line wider than the console runs on to the next row too, and
+    // one that fills the row exactly is followed by the answer at once; no
+    // object goes by that name.
+    for (const std::size_t width : {kWidth + 9, kWidth}) {
+        const std::string command = "get the " + repeat('x', width - 9);
+        game.type(command);
+        game.keys({"Enter"});
+        const Clock::time_point typed = Clock::now();
+        ::testing::AssertionResult shown = shown_in_order({">" + command, "You can't do that here.", ">"});
+        while (!shown && seconds_since(typed) < 5.0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            shown = shown_in_order({">" + command, "You can't do that here.", ">"});
+        }
+        EXPECT_TRUE(shown) << width << " columns typed";
+    }
+}
+
 // From the title question to the last pause before the first room: "cool"
 // typed, then pauses of 1, 1 and 3 seconds.
 void to_the_title(TmuxConsole& game) {
@@ -227,8 +290,28 @@ TEST(WineConsole, CtrlCGivesTheConsoleBackAsItWas) {
     }
     ASSERT_FALSE(before.empty()) << game.text();
     EXPECT_EQ(after, before) << "the console's modes and colours after Ctrl-C";
+    // Stopped by Ctrl-C, as Windows tells of any console program it stops.
+    EXPECT_NE(game.text().find("\nended: c000013a\n"), std::string::npos) << game.text();
     // What comes after the game is in the console's own colour.
     EXPECT_EQ(screen.colours(after_row), repeat('7', 7 + after.size()));
+}
+
+// Ctrl-C in the middle of a typed line: the line stays as typed, the
+// cursor goes to the next row, and the program ends with the status of a
+// program stopped by Ctrl-C (0xC000013A, of which a Unix shell sees the low
+// byte).
+TEST(WineConsole, CtrlCAtThePromptEndsTheLine) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_first_room(game);
+    game.type("sco");
+    ASSERT_TRUE(game.wait_for("\n>sco", 5.0)) << game.text();
+    ASSERT_TRUE(press(game, {"C-c"}, wine_test::ended_line(0xC000013A & 0xFF), 10.0));
+    const std::vector<std::string> rows = game.screen().rows();
+    const int typed = static_cast<int>(std::find(rows.begin(), rows.end(), ">sco") - rows.begin());
+    ASSERT_LT(static_cast<std::size_t>(typed + 1), rows.size()) << game.text();
+    EXPECT_EQ(rows[static_cast<std::size_t>(typed + 1)], wine_test::ended_line(0xC000013A & 0xFF))
+        << "the shell's next line right under the typed one";
 }
 
 // A save made under wine is the save of every other build, byte for byte
