@@ -291,7 +291,7 @@ Next rewards(Game& game, int opponent) {
 Next fight(Game& game, int opponent) {
     GameState& s = game.state;
     for (;;) {
-        if (game.on_exchange) game.on_exchange();
+        if (game.fight_may_go_on && !game.fight_may_go_on()) return Next::GameOver;
         colour(game, 7);
         s.roll = static_cast<int16_t>(game.random.draw(25));
         say_about(game, "You are fighting ", opponent, "...");

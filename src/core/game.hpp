@@ -30,9 +30,10 @@ struct Game {
     GameState state;
     // The exits label of the room display, set once at start-up.
     std::string exits_label = "Obvious exits: ";
-    // When set, called at the opening of every exchange of a fight: the
-    // checked play of the soak and the fuzzers counts the exchanges there.
-    std::function<void()> on_exchange;
+    // When set, asked at the opening of every exchange of a fight whether it
+    // may go on: the checked play of the soak and the fuzzers counts the
+    // exchanges there and ends the game in a fight that would never end.
+    std::function<bool()> fight_may_go_on;
 };
 
 // Builds the world tables from the built-in text and puts every object at its

@@ -37,11 +37,6 @@ long fight_limit_of_stored(const GameState& s) {
 
 namespace {
 
-// Thrown from inside a fight that went past its limit, to end the game there.
-struct EndlessFight {
-    long exchanges;
-};
-
 // What stands in a fight, for the report of one that would not end.
 std::string fight_figures(const Game& game) {
     const GameState& s = game.state;
@@ -56,18 +51,21 @@ std::optional<std::string> play_checked(Game& game, Next next, const Checks& che
     long command = 0;
     long exchanges = 0;
     long limit = 0;
+    bool stopped = false;
     struct Done {
         Game& game;
         long& from;
         long* to;
         ~Done() {
-            game.on_exchange = nullptr;
+            game.fight_may_go_on = nullptr;
             if (to) *to = from;
         }
     } done{game, command, commands};
-    game.on_exchange = [&] {
+    game.fight_may_go_on = [&] {
         if (exchanges == 0) limit = checks.longest_fight(game.state);
-        if (++exchanges > limit) throw EndlessFight{exchanges - 1};
+        stopped = exchanges == limit;
+        if (!stopped) ++exchanges;
+        return !stopped;
     };
     while (next != Next::GameOver) {
         const bool is_command = next == Next::NextCommand;
@@ -77,12 +75,10 @@ std::optional<std::string> play_checked(Game& game, Next next, const Checks& che
         }
         ++command;
         exchanges = 0;
-        try {
-            next = next_command(game);
-        } catch (const EndlessFight& fight) {
+        next = next_command(game);
+        if (stopped)
             return "command " + std::to_string(command) + " (\"" + game.state.command.line + "\"): an endless fight, " +
-                   std::to_string(fight.exchanges) + " exchanges without an end, " + fight_figures(game);
-        }
+                   std::to_string(exchanges) + " exchanges without an end, " + fight_figures(game);
         if (auto broken = checks.between_commands(game.state))
             return "after command " + std::to_string(command) + " (\"" + game.state.command.line + "\"): " + *broken;
     }

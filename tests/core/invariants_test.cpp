@@ -58,7 +58,7 @@ TEST(CheckedPlay, AFightNobodyIsHurtInIsStoppedAsEndless) {
     EXPECT_NE(found->find("the player at 150 hit points"), std::string::npos) << *found;
     // Ten thousand exchanges were fought, and the next one was not.
     EXPECT_EQ(count(fight.console.record(), "You are fighting Jock..."), 10000);
-    EXPECT_FALSE(fight.game.on_exchange) << "the count of exchanges outlived the checked play";
+    EXPECT_FALSE(fight.game.fight_may_go_on) << "the count of exchanges outlived the checked play";
 }
 
 TEST(CheckedPlay, TheLongestFightAStoredGameCanHoldEndsWithinItsLimit) {
