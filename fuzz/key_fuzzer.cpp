@@ -7,6 +7,7 @@
 //
 // The first byte of the input says how the rest arrives: in pieces of
 // 1 to 16 bytes, so sequences and characters are also cut in the middle.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,26 @@ using namespace bluedot;
     std::abort();
 }
 
-bool is_text(const std::string& character) { return is_text_key(character); }
+// The game's own test of a character, asked once per single byte and input:
+// a long line is looked at again and again, and nearly all of it is single
+// bytes.
+class TextCharacters {
+public:
+    bool operator()(const std::string& character) {
+        if (character.size() != 1) return is_text_key(character);
+        signed char& known = single_[static_cast<unsigned char>(character[0])];
+        if (known < 0) known = is_text_key(character) ? 1 : 0;
+        return known == 1;
+    }
+
+private:
+    std::array<signed char, 256> single_ = filled(-1);
+    static std::array<signed char, 256> filled(signed char value) {
+        std::array<signed char, 256> bytes;
+        bytes.fill(value);
+        return bytes;
+    }
+};
 
 // The editor on its own: its invariants after every key. Only the characters
 // from the first one the editor reports changed are looked at again (those
@@ -37,6 +57,7 @@ bool is_text(const std::string& character) { return is_text_key(character); }
 void edit_key_by_key(const std::deque<std::string>& keys) {
     History history;
     LineEditor editor(&history);
+    TextCharacters is_text;
     for (const std::string& key : keys) {
         const LineEditor::Outcome outcome = editor.press(key);
         const std::vector<std::string>& characters = editor.characters();
@@ -79,7 +100,11 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 1; i < size; i += piece, at += 10)
         console.arrive(at, std::string(reinterpret_cast<const char*>(data) + i, std::min(piece, size - i)));
     console.end_input();
-    vt::Screen screen(kScreenColumns, 25);
+    // Made blank again for every input by copying, not made anew: its
+    // 2,000 cells are then written over in place instead of allocated.
+    static const vt::Screen blank(kScreenColumns, 25);
+    static vt::Screen screen = blank;
+    screen = blank;
     std::size_t shown_up_to = 0;
     auto show_what_was_sent = [&] {
         const std::string& sent = console.sent();
