@@ -278,6 +278,7 @@ Next rewards(Game& game, int opponent) {
 Next fight(Game& game, int opponent) {
     GameState& s = game.state;
     for (;;) {
+        if (game.fight_may_go_on && !game.fight_may_go_on()) return Next::GameOver;
         colour(game, Colour::LightGrey);
         s.roll = static_cast<int16_t>(game.random.draw(25));
         say(game, "You are fighting ", opponent, "...");

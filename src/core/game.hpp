@@ -3,6 +3,7 @@
 // console, chance, files). Every handler takes Game& and says where play goes
 // next; nothing in the game is global, so tests can run games side by side.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ struct Game {
     GameState state;
     // The exits label of the room display, set once at start-up.
     std::string exits_label = "Obvious exits: ";
+    // When set, asked at the opening of every exchange of a fight whether it
+    // may go on: the checked play of the soak and the fuzzers counts the
+    // exchanges there and ends the game in a fight that would never end.
+    std::function<bool()> fight_may_go_on;
 };
 
 // Builds the world tables from the built-in text and puts every object at its

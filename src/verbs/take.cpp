@@ -23,9 +23,6 @@ constexpr std::array wieldable{
     Row::SurgeProtector, Row::Chicken,    Row::MetalCrowbar, Row::Pistol, Row::MetalDetector,
 };
 
-// What can be put on as armor (worn_armor counts what it is worth).
-constexpr std::array wearable{Row::TrashCanLid, Row::SurgeProtector, Row::SVideoCable, Row::CarvedElephant};
-
 template <std::size_t N>
 bool listed(const std::array<int, N>& rows, int row) {
     for (int listed_row : rows)
@@ -109,7 +106,7 @@ Next unwield_object(Game& game) {
 Next wear_object(Game& game) {
     GameState& s = game.state;
     const int row = s.command.object;
-    if (location(game, row) == Location::Carried && listed(wearable, row)) {
+    if (location(game, row) == Location::Carried && listed(kWearable, row)) {
         location(game, row) = Location::Worn;
         s.armor = worn_armor(s);
         print(game, "A bit ackward, but ok...");
