@@ -4,13 +4,21 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+// openpty() is BSD's, not POSIX's: every system has it, in a header of its own.
+#if defined(__APPLE__) || defined(__NetBSD__) || defined(__OpenBSD__)
+#include <util.h>
+#elif defined(__FreeBSD__) || defined(__DragonFly__)
+#include <libutil.h>
+#else
+#include <pty.h>
+#endif
 
 namespace pty_test {
 namespace {
@@ -79,6 +87,13 @@ void close_fd(int& fd) {
 
 }  // namespace
 
+bool pipe_closed_on_exec(int fds[2]) {
+    if (pipe(fds) != 0) return false;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+}
+
 void Link::report(const std::string& line) const { write_all(report_fd_, line + "\n"); }
 
 void Link::wait_go() const {
@@ -90,7 +105,7 @@ void Link::wait_go() const {
 PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
     int report[2] = {-1, -1};
     int go[2] = {-1, -1};
-    if (pipe2(report, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0) return;
+    if (!pipe_closed_on_exec(report) || !pipe_closed_on_exec(go)) return;
     start(
         [&] {
             close(report[0]);
@@ -113,7 +128,10 @@ PtySession::PtySession(const char* program, Options options) {
     words.insert(words.begin(), program);
     start(
         [&words, &options] {
-            for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+            for (const std::string& setting : options.environment) {
+                const std::size_t equals = setting.find('=');
+                setenv(setting.substr(0, equals).c_str(), equals == std::string::npos ? "" : setting.c_str() + equals + 1, 1);
+            }
             std::vector<char*> argv;
             for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -134,9 +152,9 @@ void PtySession::start(const std::function<void()>& run, Options options) {
     int status[2] = {-1, -1};
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
-    pipe2(status, O_CLOEXEC);
-    if (options.input_from_pipe) pipe2(in_pipe, O_CLOEXEC);
-    if (options.output_to_pipe) pipe2(out_pipe, O_CLOEXEC);
+    pipe_closed_on_exec(status);
+    if (options.input_from_pipe) pipe_closed_on_exec(in_pipe);
+    if (options.output_to_pipe) pipe_closed_on_exec(out_pipe);
     session_ = fork();
     if (session_ == 0) {
         close(master_);
