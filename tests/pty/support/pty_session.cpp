@@ -1,5 +1,6 @@
 #include "pty_session.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -7,8 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
+#include <initializer_list>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 // openpty() is BSD's, not POSIX's: every system has it, in a header of its own.
@@ -32,6 +34,21 @@ void write_all(int fd, std::string_view bytes) {
         if (n <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+// Waits until one of the descriptors (-1: none) can be read, or written, or
+// until timeout_ms passes; false when none can. select(), not poll(): macOS's
+// poll() does not work on a pseudo-terminal.
+bool wait_ready(std::initializer_list<int> fds, bool writing, int timeout_ms, fd_set& ready) {
+    FD_ZERO(&ready);
+    int highest = -1;
+    for (int fd : fds) {
+        if (fd < 0) continue;
+        FD_SET(fd, &ready);
+        highest = std::max(highest, fd);
+    }
+    timeval limit{timeout_ms / 1000, (timeout_ms % 1000) * 1000};
+    return select(highest + 1, writing ? nullptr : &ready, writing ? &ready : nullptr, nullptr, &limit) > 0;
 }
 
 void close_fd(int& fd) {
@@ -204,11 +221,10 @@ PtySession::~PtySession() {
 void PtySession::pump(int timeout_ms) {
     int* sources[] = {&output_fd_, &report_, &status_};
     std::string* sinks[] = {&output_, &reports_, &statuses_};
-    pollfd fds[3]{};
-    for (int i = 0; i < 3; ++i) fds[i] = pollfd{*sources[i], POLLIN, 0};
-    if (poll(fds, 3, timeout_ms) <= 0) return;
+    fd_set readable;
+    if (!wait_ready({output_fd_, report_, status_}, false, timeout_ms, readable)) return;
     for (int i = 0; i < 3; ++i) {
-        if (fds[i].revents == 0 || *sources[i] < 0) continue;
+        if (*sources[i] < 0 || !FD_ISSET(*sources[i], &readable)) continue;
         char bytes[65536];
         const ssize_t n = read(*sources[i], bytes, sizeof bytes);
         if (n > 0) {
@@ -240,8 +256,8 @@ void PtySession::type(std::string_view bytes) {
     while (!bytes.empty() && input_ >= 0 && Clock::now() < give_up) {
         // Keep reading while writing: a program that echoes must not block
         // on a full terminal while we block on its full input.
-        pollfd writable{input_, POLLOUT, 0};
-        if (poll(&writable, 1, 0) > 0) {
+        fd_set writable;
+        if (wait_ready({input_}, true, 0, writable)) {
             const ssize_t n = write(input_, bytes.data(), std::min<std::size_t>(bytes.size(), 512));
             if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
             if (n < 0 && errno != EINTR && errno != EAGAIN) return;
