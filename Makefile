@@ -112,7 +112,8 @@ windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(CROSS_BUILD) $(DIST_BUILD) $(DIST)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(CROSS_BUILD) $(DIST_BUILD) $(DIST) \
+	  $(POSIX_BUILD) $(LIBCXX_BUILD)
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
@@ -172,3 +173,48 @@ endif
 	  terminal=$(BUILD)/bluedot \
 	  $(if $(filter yes,$(NODE_TOOLS)),node=$(WEB_BUILD)/bluedot_node_player.js) \
 	  $$($(WINDOWS_TOOLS) && echo windows=$(WINDOWS_BUILD)/bluedot.exe)
+
+# ---- The terminal build on POSIX alone ---------------------------------------
+# Two more builds of the game and its tests, each in a folder of its own,
+# show that the terminal front end needs nothing of Linux; `make test` runs
+# both. `make posix-test`: every call that Linux has and macOS or the BSDs
+# lack is poisoned in every file (tests/portability/linux_only_calls.hpp),
+# and the files that call the system are compiled once more as POSIX.1-2008
+# without GNU extensions (the rest cannot be: on glibc the C++ library itself
+# needs them). `make libcxx-test`: clang and libc++, the compiler and library
+# of macOS, with GoogleTest built from its Debian sources by the same pair.
+POSIX_BUILD ?= build-posix
+LIBCXX_BUILD ?= build-libcxx
+GTEST_SOURCE ?= /usr/src/googletest
+PORTABLE_TARGETS = bluedot bluedot_tests bluedot_pty_tests bluedot_soak
+# The install and package tests belong to the Debian build, not to these.
+PORTABLE_CTEST = ctest --output-on-failure -j $(JOBS) -E '^(install_into_a_fresh_prefix|debian_package)$$'
+POSIX_ONLY = -include $(CURDIR)/tests/portability/linux_only_calls.hpp
+POSIX_SOURCES = $(wildcard src/terminal/*.cpp src/posix/*.cpp tests/pty/support/*.cpp)
+LIBCXX = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
+LIBCXX_TOOLS := $(shell command -v clang++ >/dev/null && test -e $(GTEST_SOURCE)/CMakeLists.txt \
+	&& printf '\043include <version>\nint main(){}\n' | clang++ -stdlib=libc++ -x c++ - -o /dev/null 2>/dev/null && echo yes)
+.PHONY: portable-test posix-test libcxx-test
+
+test: portable-test
+portable-test: posix-test libcxx-test
+
+posix-test:
+	cmake -S . -B $(POSIX_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_EXTENSIONS=OFF "-DCMAKE_CXX_FLAGS=$(POSIX_ONLY)" $(CMAKE_FLAGS)
+	$(CXX) -std=c++20 -fsyntax-only -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L $(POSIX_ONLY) -Isrc -Itests/pty/support $(POSIX_SOURCES)
+	cmake --build $(POSIX_BUILD) -j $(JOBS) --target $(PORTABLE_TARGETS)
+	$(PORTABLE_CTEST) --test-dir $(POSIX_BUILD)
+
+libcxx-test:
+ifeq ($(LIBCXX_TOOLS),yes)
+	cmake -S $(GTEST_SOURCE) -B $(LIBCXX_BUILD)/googletest -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LIBCXX) -DCMAKE_C_COMPILER=clang \
+	  -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX=$(abspath $(LIBCXX_BUILD))/googletest-install
+	cmake --build $(LIBCXX_BUILD)/googletest -j $(JOBS)
+	cmake --install $(LIBCXX_BUILD)/googletest >/dev/null
+	cmake -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LIBCXX) \
+	  -DCMAKE_PREFIX_PATH=$(abspath $(LIBCXX_BUILD))/googletest-install $(CMAKE_FLAGS)
+	cmake --build $(LIBCXX_BUILD) -j $(JOBS) --target $(PORTABLE_TARGETS)
+	$(PORTABLE_CTEST) --test-dir $(LIBCXX_BUILD)
+else
+	@echo "The build with clang and libc++ is left out: it needs clang++, libc++ and GoogleTest's sources in $(GTEST_SOURCE)."
+endif

@@ -123,7 +123,7 @@ std::vector<Verdict> run_side_by_side(const std::vector<Case>& cases, double sec
         while (next < cases.size() && running.size() < at_once && Clock::now() < give_up) {
             verdicts[next].name = cases[next].name;
             int fds[2] = {-1, -1};
-            if (pipe2(fds, O_CLOEXEC) != 0) break;
+            if (!pty_test::pipe_closed_on_exec(fds)) break;
             std::fflush(nullptr);
             const pid_t pid = fork();
             if (pid == 0) {
