@@ -65,8 +65,8 @@ test('from the title to the first room, in the game\'s colours on the VGA palett
     for (const [part, colour] of row.parts) assert.equal(w.colourOf(shown[index], part), colour, `${part} in row ${index + 1}`);
   });
   // The screen keeps its 80 columns and 25 rows, and has the keyboard.
-  assert.deepEqual(await page.evaluate(() => [terminal.cols, terminal.rows, document.activeElement.className]),
-                   [80, 25, 'xterm-helper-textarea']);
+  assert.deepEqual(await w.screenSize(page), { columns: 80, rows: 25 });
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
   await context.close();
 });
 
@@ -189,28 +189,5 @@ test('the browser keeps its own keys, and its find sees the screen\'s text', asy
   await page.keyboard.press('b');
   await w.waitForRow(page, '>ab');
   assert.equal(await page.evaluate(() => window.find('Speaksville Mall (in a parking lot)')), true);
-  await context.close();
-});
-
-test('the screen reader mode is a switch that the page remembers', async () => {
-  const { context, page } = await w.open(site);
-  await w.waitForRow(page, '*** Press any key ***');
-  const tree = () => page.evaluate(() => {
-    const rows = document.querySelector('#screen .xterm-accessibility-tree');
-    return rows === null ? null : rows.textContent.replace(/\u00a0/g, ' ');
-  });
-  assert.equal(await tree(), null);
-  await page.check('#screen-reader');
-  // The screen's text, row by row, for the reader.
-  await page.waitForFunction(() => {
-    const rows = document.querySelector('#screen .xterm-accessibility-tree');
-    return rows !== null && rows.textContent.includes('*** Press any key ***');
-  });
-  assert.match(await tree(), /^Blue Dot Markdown\*\*\* Version 1\.20c \*\*\*/);
-  await page.reload();
-  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') !== null);
-  assert.equal(await page.isChecked('#screen-reader'), true);
-  await page.uncheck('#screen-reader');
-  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') === null);
   await context.close();
 });

@@ -66,6 +66,15 @@ async function rows(page) {
   }, XTERM_ORDER);
 }
 
+// The screen's size in cells, as its rows are drawn: how many rows, and how
+// many characters the widest of them holds.
+async function screenSize(page) {
+  return page.evaluate(() => {
+    const rows = [...document.querySelectorAll('#screen .xterm-rows > *')];
+    return { columns: Math.max(0, ...rows.map((row) => [...row.textContent].length)), rows: rows.length };
+  });
+}
+
 function trimmed(row) {
   return row.text.replace(/\s+$/, '');
 }
@@ -190,6 +199,6 @@ async function storedSaves(page) {
 }
 
 module.exports = {
-  COLOUR, WAIT_MS, start, open, rows, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
+  COLOUR, WAIT_MS, start, open, rows, screenSize, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
   skipPausesUntil, command, storedSaves,
 };
