@@ -113,13 +113,16 @@ endif()
 # test file serves the site on 127.0.0.1 itself.
 find_program(BLUEDOT_CHROMIUM NAMES chromium PATHS /usr/lib/chromium NO_DEFAULT_PATH)
 find_program(BLUEDOT_CHROMIUM NAMES chromium)
+# The terminal game, to hold the page's games against (`make test-web`
+# builds it first).
+set(BLUEDOT_TERMINAL_GAME ${PROJECT_SOURCE_DIR}/build/bluedot CACHE FILEPATH "The terminal build's game, for the page's tests")
 if(BLUEDOT_CHROMIUM)
   file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/*.test.js)
   foreach(test_file ${BLUEDOT_BROWSER_TESTS})
     get_filename_component(test_name ${test_file} NAME_WE)
     add_test(NAME browser.${test_name} COMMAND ${BLUEDOT_NODE} --test --test-reporter=spec ${test_file})
     set_tests_properties(browser.${test_name} PROPERTIES TIMEOUT 240
-      ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
+      ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_TERMINAL=${BLUEDOT_TERMINAL_GAME};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
   endforeach()
 else()
   message(STATUS "No chromium: the browser tests are left out")

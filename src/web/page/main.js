@@ -30,9 +30,15 @@ function tell(text, refused) {
   message.classList.toggle('refused', Boolean(refused));
 }
 
+// "Loading..." goes once the game shows its first line (or cannot start).
+function doneLoading() {
+  const loading = byId('loading');
+  if (loading) loading.remove();
+}
+
 // A page that cannot run the game says why, and what to do.
 function fail(why) {
-  byId('loading').hidden = true;
+  doneLoading();
   const failure = byId('failure');
   failure.textContent = why;
   failure.hidden = false;
@@ -131,7 +137,7 @@ const page = {
   logLine(runs, finished) {
     if (!started) {
       started = true;
-      byId('loading').hidden = true;
+      doneLoading();
     }
     const typing = waitingFor === 'line' || waitingFor === 'command';
     log.add(decodeRuns(runs), finished, typing);

@@ -1,0 +1,77 @@
+// What a player who does not look at the screen meets: the page's log as
+// text, a virtual screen reader's spoken phrases (guidepup's, loaded into
+// the page), and the terminal build's own transcript of the same game, to
+// hold the page's text against.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+
+const TERMINAL = process.env.BLUEDOT_TERMINAL || path.join(__dirname, '../../../build/bluedot');
+const READER = path.join(path.dirname(require.resolve('@guidepup/virtual-screen-reader/package.json')),
+                         'lib/esm/index.browser.js');
+
+// The lines of the log, in order.
+async function logLines(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#log p.line')].map((line) => line.textContent));
+}
+
+// Waits until the log's last line (trailing blanks dropped) matches.
+async function waitForLog(page, wanted, timeout = 10000) {
+  const matches = (text) => (wanted instanceof RegExp ? wanted.test(text) : text === wanted);
+  const until = Date.now() + timeout;
+  for (;;) {
+    const lines = await logLines(page);
+    if (lines.length && matches(lines[lines.length - 1].replace(/\s+$/, ''))) return lines;
+    if (Date.now() > until) throw new Error(`no log line ${wanted} within ${timeout} ms; the log ends:\n` +
+                                            lines.slice(-12).join('\n'));
+    await page.waitForTimeout(20);
+  }
+}
+
+// Opens the page with the virtual screen reader listening from before the
+// game's first line: the game's module is held back until it listens.
+async function openListening(site, open, query) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const { context, page } = await open(site, {
+    query,
+    before: async (p) => {
+      await p.route('**/virtual-screen-reader.js', (route) =>
+        route.fulfill({ path: READER, contentType: 'text/javascript' }));
+      await p.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); });
+    },
+  });
+  await page.addScriptTag({
+    type: 'module',
+    content: "import { virtual } from './virtual-screen-reader.js';\n" +
+             'await virtual.start({ container: document.body });\n' +
+             'document.body.dataset.listening = "yes";\n' +
+             'window.spoken = () => virtual.spokenPhraseLog();',
+  });
+  await page.waitForSelector('body[data-listening="yes"]');
+  release();
+  return { context, page, spoken: () => page.evaluate(() => window.spoken()) };
+}
+
+// The terminal game with lines piped in (each stands for one key at a key
+// wait), seeded; its transcript's lines.
+function terminalTranscript(seed, lines) {
+  if (!fs.existsSync(TERMINAL)) throw new Error(`no terminal game at ${TERMINAL} (make build, or set BLUEDOT_TERMINAL)`);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bluedot-web-'));
+  const file = path.join(folder, 'transcript.txt');
+  try {
+    const run = spawnSync(TERMINAL, ['--seed', String(seed), '--transcript', file], {
+      cwd: folder, input: lines.map((line) => line + '\n').join(''), env: { ...process.env, NO_COLOR: '1' },
+      timeout: 60000,
+    });
+    if (run.error) throw run.error;
+    return fs.readFileSync(file, 'utf8').split('\n').slice(0, -1);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+module.exports = { logLines, waitForLog, openListening, terminalTranscript };
