@@ -61,7 +61,9 @@ export class ReadingView {
   }
 
   keyDown(event) {
-    if (!keyForTheGame(event) || event.isComposing) return;
+    if (!keyForTheGame(event)) return;
+    if (this.waitingFor === 'pause' || this.waitingFor === 'nothing') return this.typedDuringPause();
+    if (event.isComposing) return;
     if (this.waitingFor === 'key') {
       const bytes = keyBytes(event);
       if (bytes === null) return;
@@ -75,7 +77,9 @@ export class ReadingView {
     }
   }
 
-  // A key typed during a pause ends it; the key itself stays in the field.
+  // A key typed during a pause ends it; the key itself stays in the field
+  // (a soft keyboard may send text without a key, hence the input event
+  // too).
   typedDuringPause() {
     if ((this.waitingFor === 'pause' || this.waitingFor === 'nothing') && !this.woken) {
       this.woken = true;

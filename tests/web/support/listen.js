@@ -31,6 +31,56 @@ async function waitForLog(page, wanted, timeout = 10000) {
   }
 }
 
+// Cuts the game's pauses short (Backspace: at a prompt an empty line takes
+// it as nothing) until the log's last line matches.
+async function skipPausesUntilLog(page, wanted, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    try {
+      return await waitForLog(page, wanted, 60);
+    } catch (error) {
+      if (Date.now() > until) throw error;
+    }
+    await page.keyboard.press('Backspace');
+  }
+}
+
+// The reading view's way from the title to a new game's first prompt.
+async function readingNewGame(page, name = 'Sam', title = 'cool') {
+  await waitForLog(page, '*** Press any key ***');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
+  await waitForLog(page, /^Are you playing a saved game\? \(y\/n\):$/);
+  await typeLine(page, 'n');
+  await waitForLog(page, /^Alright, what is your name, man\?$/);
+  await typeLine(page, name);
+  await waitForLog(page, /^weird, pimp, cool, etc\.\):$/);
+  await typeLine(page, title);
+  await skipPausesUntilLog(page, '>');
+}
+
+async function typeLine(page, line) {
+  await page.keyboard.type(line);
+  await page.keyboard.press('Enter');
+}
+
+// One command line in the reading view, its pauses cut short, up to the
+// next prompt; gives the log's lines between the two.
+async function readingCommand(page, line, timeout = 10000) {
+  const before = (await logLines(page)).length;
+  await typeLine(page, line);
+  const until = Date.now() + timeout;
+  let last = null;
+  for (;;) {
+    const lines = await logLines(page);
+    const atPrompt = lines.length > before && lines[lines.length - 1] === '>';
+    if (atPrompt && last === lines.length) return lines.slice(before, -1);
+    last = atPrompt ? lines.length : null;
+    if (Date.now() > until) throw new Error(`no prompt after "${line}" within ${timeout} ms:\n${lines.slice(-12).join('\n')}`);
+    if (!atPrompt) await page.keyboard.press('Backspace');
+    await page.waitForTimeout(atPrompt ? 120 : 40);
+  }
+}
+
 // Opens the page with the virtual screen reader listening from before the
 // game's first line: the game's module is held back until it listens.
 async function openListening(site, open, query) {
@@ -74,4 +124,6 @@ function terminalTranscript(seed, lines) {
   }
 }
 
-module.exports = { logLines, waitForLog, openListening, terminalTranscript };
+module.exports = {
+  logLines, waitForLog, skipPausesUntilLog, readingNewGame, readingCommand, typeLine, openListening, terminalTranscript,
+};
