@@ -86,6 +86,7 @@ showView(askedView());
 viewSwitch.addEventListener('click', () => {
   showView(view === 'reading' ? 'screen' : 'reading');
   remember('view', view);
+  backToGame();
 });
 
 contrastSwitch.addEventListener('change', () => {
