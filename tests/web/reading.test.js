@@ -92,16 +92,8 @@ test('at 200 % zoom the reading view\'s text is twice as large in device pixels;
 
 test('in the reading view a key during a pause ends it and stays typed; Up and Down recall the commands', async () => {
   const { context, page } = await w.open(site, { query: '?view=reading' });
-  await r.waitForLog(page, '*** Press any key ***');
-  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-  await r.waitForLog(page, /^Are you playing a saved game/);
-  await r.typeLine(page, 'n');
-  await r.waitForLog(page, /^Alright, what is your name, man\?$/);
-  await r.typeLine(page, 'Sam');
-  await r.waitForLog(page, /^weird, pimp, cool, etc\.\):$/);
-  await r.typeLine(page, 'cool');
   // The pause of 3 before the first room, cut short by an "l".
-  await r.waitForLog(page, 'blue dot markdown before the mall closes!');
+  await r.readingNewGame(page, { upTo: 'blue dot markdown before the mall closes!' });
   const cut = Date.now();
   await page.keyboard.press('l');
   await r.waitForLog(page, '>', 2500);

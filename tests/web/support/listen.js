@@ -45,8 +45,9 @@ async function skipPausesUntilLog(page, wanted, timeout = 10000) {
   }
 }
 
-// The reading view's way from the title to a new game's first prompt.
-async function readingNewGame(page, name = 'Sam', title = 'cool') {
+// The reading view's way from the title to a new game's first prompt (or
+// to another last line of the log).
+async function readingNewGame(page, { name = 'Sam', title = 'cool', upTo = '>' } = {}) {
   await waitForLog(page, '*** Press any key ***');
   for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
   await waitForLog(page, /^Are you playing a saved game\? \(y\/n\):$/);
@@ -55,7 +56,7 @@ async function readingNewGame(page, name = 'Sam', title = 'cool') {
   await typeLine(page, name);
   await waitForLog(page, /^weird, pimp, cool, etc\.\):$/);
   await typeLine(page, title);
-  await skipPausesUntilLog(page, '>');
+  await skipPausesUntilLog(page, upTo);
 }
 
 async function typeLine(page, line) {
