@@ -20,7 +20,7 @@ add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/we
 target_link_libraries(bluedot_web PRIVATE bluedot_screen)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
                     -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
-                    -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=page,locateFile,onAbort)
+                    -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=page,locateFile,onAbort,quit)
 set_target_properties(bluedot_web PROPERTIES OUTPUT_NAME bluedot RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
 
 # The save reader alone, for checking a file the player loads from disk.

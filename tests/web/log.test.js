@@ -8,7 +8,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const w = require('./support/page.js');
-const { logLines, openListening, terminalTranscript } = require('./support/listen.js');
+const { logLines, openListening, terminalTranscript, unspoken, stream } = require('./support/listen.js');
 
 const OVER = 'The game is over. Press any key for a new game.';
 const SEED = 7;
@@ -16,21 +16,6 @@ const SEED = 7;
 let site;
 test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
-
-// The lines the terminal game shows for the same keys, with what was typed
-// at its prompts taken off (the screen reader has echoed those keys), in
-// one stream without blanks: how the spoken pieces are cut into phrases is
-// the screen reader's business, their text and its order are the game's.
-function unspoken(lines, typed) {
-  const left = [...typed];
-  return lines.map((line) => {
-    if (left.length && line.endsWith(left[0]) && /[:?>]$/.test(line.slice(0, -left[0].length))) {
-      return line.slice(0, -left.shift().length);
-    }
-    return line;
-  });
-}
-const stream = (texts) => texts.join('').replace(/\s+/g, '');
 
 test('a screen reader speaks every line of a game once, in order: the introduction, a new game, three moves, a fight to its end, quit and the notices', async () => {
   const { context, page, spoken } = await openListening(site, w.open, `?seed=${SEED}`);

@@ -196,12 +196,23 @@ function stopped(what) {
   fail(`The game stopped: ${what}. Your saves are kept; reload the page to play again.`);
 }
 
+// A failure deep in the game (a wait's promise, the module's own checks)
+// comes back as an error nobody caught.
+const reason = (error) => String((error && error.message) || error);
+window.addEventListener('error', (event) => stopped(reason(event.error || event.message)));
+window.addEventListener('unhandledrejection', (event) => stopped(reason(event.reason)));
+
+let loaded = false;
 createBluedot({
   page,
-  onAbort: (what) => stopped(String(what)),
+  onAbort: (what) => {
+    if (loaded) stopped(reason(what));
+  },
+  // The module's way out when the game fails with an error of the page's
+  // (one thrown into it); a page has no process to end.
+  quit: (status, error) => stopped(reason(error)),
 }).then(() => {
-  // A failure deep in a wait comes back as a rejected promise.
-  window.addEventListener('unhandledrejection', (event) => stopped(String(event.reason && event.reason.message)));
+  loaded = true;
 }, async (error) => {
   fail(await whyNoStart(error));
 });

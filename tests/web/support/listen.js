@@ -125,6 +125,22 @@ function terminalTranscript(seed, lines) {
   }
 }
 
+// The lines the terminal game shows for the same keys, with what was typed
+// at its prompts taken off (the screen reader has echoed those keys), in
+// one stream without blanks: how the spoken pieces are cut into phrases is
+// the screen reader's business, their text and its order are the game's.
+function unspoken(lines, typed) {
+  const left = [...typed];
+  return lines.map((line) => {
+    if (left.length && line.endsWith(left[0]) && /[:?>]$/.test(line.slice(0, -left[0].length))) {
+      return line.slice(0, -left.shift().length);
+    }
+    return line;
+  });
+}
+const stream = (texts) => texts.join('').replace(/\s+/g, '');
+
 module.exports = {
+  unspoken, stream,
   logLines, waitForLog, skipPausesUntilLog, readingNewGame, readingCommand, typeLine, openListening, terminalTranscript,
 };
