@@ -8,7 +8,7 @@ const assert = require('node:assert/strict');
 const { AxeBuilder } = require('@axe-core/playwright');
 const w = require('./support/page.js');
 const { readingNewGame, readingCommand } = require('./support/listen.js');
-const { PALETTE_CHECKS } = require('./support/contrast.js');
+const { checkPalettes } = require('./support/contrast.js');
 
 let site;
 test.before(async () => { site = await w.start(); });
@@ -67,7 +67,7 @@ test('the contrast colours: each at least 7:1 on black, each of the hue of its V
   const vga = await painted();
   await page.check('#contrast');
   const high = await painted();
-  PALETTE_CHECKS(vga, high);
+  checkPalettes(vga, high);
   // Remembered: a new load keeps the contrast colours, on the screen too.
   await page.reload();
   assert.equal(await page.isChecked('#contrast'), true);

@@ -32,11 +32,8 @@ test('a heading, and How to play and the hints from the README and the walkthrou
 });
 
 test('"Loading..." until the title shows', async () => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const { context, page } = await w.open(site, {
-    before: (p) => p.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); }),
-  });
+  const { release, before } = w.holdingTheGame();
+  const { context, page } = await w.open(site, { before });
   await page.waitForSelector('#screen .xterm-rows');
   assert.equal(await page.textContent('#loading'), 'Loading...');
   release();

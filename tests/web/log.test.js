@@ -18,7 +18,7 @@ test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
 
 test('a screen reader speaks every line of a game once, in order: the introduction, a new game, three moves, a fight to its end, quit and the notices', async () => {
-  const { context, page, spoken } = await openListening(site, w.open, `?seed=${SEED}`);
+  const { context, page, spoken } = await openListening(site, w, `?seed=${SEED}`);
   const intro = async () => {
     await w.waitForRow(page, '*** Press any key ***');
     for (let i = 0; i < 3; ++i) await page.keyboard.press('x');

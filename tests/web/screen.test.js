@@ -71,12 +71,9 @@ test('from the title to the first room, in the game\'s colours on the VGA palett
 });
 
 test('keys typed while the game is still loading are kept for it', async () => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const { context, page } = await w.open(site, {
-    // The game's module arrives only once the keys have been typed.
-    before: (p) => p.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); }),
-  });
+  // The game's module arrives only once the keys have been typed.
+  const { release, before } = w.holdingTheGame();
+  const { context, page } = await w.open(site, { before });
   await page.waitForSelector('#screen .xterm-rows');
   for (const key of ['a', 'b', 'c']) await page.keyboard.press(key);
   await w.typeLine(page, 'n');

@@ -39,7 +39,7 @@ function hue(css) {
 
 // The game writes no text in black (colour 0): colours 1 to 15 are held to
 // the contrast palette's promise.
-function PALETTE_CHECKS(vga, high) {
+function checkPalettes(vga, high) {
   for (let n = 1; n < 16; ++n) {
     assert.ok(contrastOnBlack(high[n]) >= 7, `colour ${n} (${high[n]}) is ${contrastOnBlack(high[n]).toFixed(2)}:1`);
     const from = hue(vga[n]);
@@ -50,4 +50,4 @@ function PALETTE_CHECKS(vga, high) {
   assert.equal(new Set(high.slice(1)).size, 15, 'every colour still its own');
 }
 
-module.exports = { contrastOnBlack, PALETTE_CHECKS };
+module.exports = { contrastOnBlack, checkPalettes };

@@ -84,15 +84,14 @@ async function readingCommand(page, line, timeout = 10000) {
 
 // Opens the page with the virtual screen reader listening from before the
 // game's first line: the game's module is held back until it listens.
-async function openListening(site, open, query) {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const { context, page } = await open(site, {
+async function openListening(site, w, query) {
+  const { release, before } = w.holdingTheGame();
+  const { context, page } = await w.open(site, {
     query,
     before: async (p) => {
       await p.route('**/virtual-screen-reader.js', (route) =>
         route.fulfill({ path: READER, contentType: 'text/javascript' }));
-      await p.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); });
+      await before(p);
     },
   });
   await page.addScriptTag({

@@ -218,6 +218,17 @@ const ROAD_TO_THE_WIN = ['e', 'e', 'e', 'n', 'n', 'w', 'w', 'get gun', 'e', 'e',
 // The Jock (row 32, line 58) and the Old Man (row 24, line 50) killed.
 const BOTH_BLOCKERS_DEAD = { 50: ' 998 ', 58: ' 998 ' };
 
+// For open's `before`: the game's module arrives only once `release` is
+// called.
+function holdingTheGame() {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  return {
+    release,
+    before: (page) => page.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); }),
+  };
+}
+
 // For open's `before`: the page's storage holds these keys and values
 // before it loads.
 function storing(stored) {
@@ -227,7 +238,7 @@ function storing(stored) {
 }
 
 module.exports = {
-  savedWith, ROAD_TO_THE_WIN, BOTH_BLOCKERS_DEAD, storing,
+  savedWith, ROAD_TO_THE_WIN, BOTH_BLOCKERS_DEAD, storing, holdingTheGame,
   COLOUR, WAIT_MS, start, open, rows, screenSize, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
   skipPausesUntil, command, storedSaves,
 };
