@@ -69,7 +69,7 @@ test('the log keeps the whole game: a separator where the screen was cleared, co
   // a row: one separator) and for the first room leaves a separator each.
   assert.equal(lines[0], 'Blue Dot Markdown');
   assert.equal(lines.filter((line) => line === '*** Press any key ***').length, 3);
-  const separators = await page.evaluate(() => [...document.querySelectorAll('#log > *')]
+  const separators = await page.evaluate(() => [...document.querySelectorAll('#log p.line, #log hr')]
     .map((element, index, all) => element.tagName === 'HR' && all[index + 1] ? all[index + 1].textContent : null)
     .filter((after) => after !== null));
   assert.deepEqual(separators, ['Are you playing a saved game? (y/n):n', 'Outside Speaksville Mall (in a parking lot)']);
