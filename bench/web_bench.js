@@ -309,8 +309,9 @@ async function main() {
       `| ${what} | ${unit} | ${runs} | ${ms(median(mine))} | ${ms(worst(mine))} | ${floor} | ${ms(median(theirs))} | ` +
       `${ms(worst(theirs))} | ${(median(mine) / median(theirs)).toFixed(2)} | ${(worst(mine) / worst(theirs)).toFixed(2)} |`),
     '',
-    'The reading view\'s figures are held to at most 1.5 times the bare page\'s; a line added to the long log to under ' +
-    '1 ms (the log only grows: nothing of it is drawn again).',
+    'The reading view\'s figures are held to at most 1.5 times the bare page\'s, and a line added to the long log ' +
+    '(the log\'s own work: one line appended, nothing of the log rebuilt) to under 1 ms. The browser\'s style and ' +
+    'layout of the new line, once a frame however many lines came, grow with the log\'s length.',
     '',
     '| file | raw KiB | gzip -9 KiB |',
     '|---|---|---|',

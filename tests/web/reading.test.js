@@ -38,6 +38,13 @@ test('a phone in portrait starts in the reading view: text of at least 14 CSS px
   assert.equal(view.reading, true);
   assert.ok(view.css >= 14, `text of ${view.css} CSS px`);
   assert.equal(view.sideways, false);
+  // The newest line is in sight, above the field.
+  const inSight = await page.evaluate(() => {
+    const lines = document.querySelectorAll('#log p.line');
+    const last = lines[lines.length - 1].getBoundingClientRect();
+    return last.top >= 0 && last.bottom <= document.getElementById('command-form').getBoundingClientRect().top + 1;
+  });
+  assert.equal(inSight, true);
   // The field is labelled, and leaves the letter case alone.
   const field = await page.evaluate(() => {
     const input = document.getElementById('command');

@@ -209,8 +209,11 @@ createBluedot({
     if (loaded) stopped(reason(what));
   },
   // The module's way out when the game fails with an error of the page's
-  // (one thrown into it); a page has no process to end.
-  quit: (status, error) => stopped(reason(error)),
+  // (one thrown into it); a page has no process to end. Status 0 is only
+  // main() giving way to its first wait.
+  quit: (status, error) => {
+    if (status !== 0) stopped(reason(error));
+  },
 }).then(() => {
   loaded = true;
 }, async (error) => {

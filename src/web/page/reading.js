@@ -38,8 +38,7 @@ export class ReadingView {
     // read: once a frame, however many lines came.
     this.follow = true;
     window.addEventListener('scroll', () => {
-      const page = document.scrollingElement;
-      this.follow = page.scrollTop + window.innerHeight >= page.scrollHeight - 48;
+      this.follow = log.element.getBoundingClientRect().bottom <= window.innerHeight + 96;
     }, { passive: true });
     this.scrollLater = false;
     log.listen(() => this.scrollToEnd());
@@ -121,7 +120,9 @@ export class ReadingView {
     this.scrollLater = true;
     requestAnimationFrame(() => {
       this.scrollLater = false;
-      this.field.scrollIntoView({ block: 'end' });
+      const last = this.log.element.lastElementChild;
+      if (last) last.scrollIntoView({ block: 'end' });
+      this.follow = true;
     });
   }
 
