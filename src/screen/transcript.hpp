@@ -20,8 +20,9 @@ namespace bluedot {
 class ShownLines {
 public:
     virtual ~ShownLines() = default;
-    // One character (a UTF-8 character whole) in colour 0..15; typed: the
-    // player's own, echoed at a prompt.
+    // What the screen shows next, in colour 0..15: a byte of the game's text
+    // (a UTF-8 character comes as its bytes in turn) or, typed, a character
+    // of the player's own, echoed at a prompt.
     virtual void put(std::string_view character, int colour, bool typed) = 0;
     // wrapped: the screen's wrap, not a line end of the game's.
     virtual void line_end(bool wrapped) = 0;
