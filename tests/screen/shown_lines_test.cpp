@@ -33,13 +33,16 @@ bluedot::ScreenOutput screen_with(Record& record) {
     return screen;
 }
 
+void write_in(bluedot::ScreenOutput& screen, int colour, const std::string& text) {
+    screen.set_colour(colour);
+    screen.write_text(text);
+}
+
 TEST(ShownLines, EachCharacterInItsColourAndTheWrapToldFromTheLineEnd) {
     Record record;
     bluedot::ScreenOutput screen = screen_with(record);
-    screen.set_colour(15);
-    screen.write_text(std::string(80, 'a'));
-    screen.set_colour(8);
-    screen.write_text("bé");
+    write_in(screen, 15, std::string(80, 'a'));
+    write_in(screen, 8, "bé");
     screen.end_line();
     std::vector<std::string> expected(80, "c15:a");
     // The game's text byte by byte, "é" as its two.
@@ -59,8 +62,7 @@ TEST(ShownLines, AClearEndsAnUnfinishedLineFirst) {
 TEST(ShownLines, TheLineTypedAtAPromptIsTypedAndWrapsWhereTheScreenWrapsIt) {
     Record record;
     bluedot::ScreenOutput screen = screen_with(record);
-    screen.set_colour(6);
-    screen.write_text(std::string(79, '>'));
+    write_in(screen, 6, std::string(79, '>'));
     screen.set_colour(7);
     bluedot::LineEditor editor;
     screen.begin_edit();
