@@ -169,6 +169,17 @@ test('a switch of views mid-game keeps the game: the log has it all, the line be
   assert.ok(lines.includes("West of Center Court (by Berky's)"));
   await r.readingCommand(page, 'w');
   assert.ok((await r.logLines(page)).slice(-8).includes(ROOM));
+  // A line half typed on the screen goes to the field, and off the screen.
+  await page.click('#view-switch');
+  await page.keyboard.type('scorx');
+  await page.keyboard.press('Backspace');
+  await w.waitForRow(page, '>scor');
+  await page.click('#view-switch');
+  assert.equal(await page.inputValue('#command'), 'scor');
+  await page.keyboard.type('e');
+  await page.keyboard.press('Enter');
+  await r.skipPausesUntilLog(page, '>');
+  assert.ok((await r.logLines(page)).includes('>score'));
   // Half a command in the field, then back to the screen: it is at the
   // screen's prompt, and Enter there finishes it.
   await page.keyboard.type('lo');
@@ -180,5 +191,6 @@ test('a switch of views mid-game keeps the game: the log has it all, the line be
   await w.waitForRow(page, '>look');
   lines = await r.waitForLog(page, '>');
   assert.equal(lines.filter((line) => line === ROOM).length, 3);
+  assert.ok(lines.includes('>look'));
   await context.close();
 });

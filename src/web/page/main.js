@@ -52,6 +52,9 @@ applyPalette(palette());
 
 // ---- The two views ----------------------------------------------------------------
 const keys = new KeyQueue();
+// What the game waits for now (its console tells: "pause", "key", "line",
+// "command" or "nothing").
+let waitingFor = 'nothing';
 const log = new GameLog(byId('log'));
 const screen = new ScreenView(byId('screen'), keys, palette());
 const reading = new ReadingView({
@@ -67,6 +70,18 @@ function askedView() {
   return fontForWidth() < SMALLEST_READABLE_FONT ? 'reading' : 'screen';
 }
 
+// The line typed at the screen's prompt so far, as far as its keys tell
+// (null once a key edited it in a way not followed here): the reading
+// view's field takes it over.
+let screenLine = '';
+keys.listen((data) => {
+  if (view !== 'screen' || screenLine === null) return;
+  if (data === '\r') screenLine = '';
+  else if (data === '\x7f') screenLine = [...screenLine].slice(0, -1).join('');
+  else if (/^[^\x00-\x1f\x7f]+$/.test(data)) screenLine += data;
+  else screenLine = null;
+});
+
 const viewSwitch = byId('view-switch');
 let view = null;
 function showView(wanted) {
@@ -75,6 +90,13 @@ function showView(wanted) {
     const typed = reading.takeTyped();
     if (typed !== '') keys.type(typed);
   }
+  if (view === 'screen' && wanted === 'reading' && screenLine && (waitingFor === 'line' || waitingFor === 'command')) {
+    // The screen's line moves to the field: Ctrl-U takes it off the
+    // screen's prompt.
+    reading.field.value = screenLine;
+    keys.type('\x15');
+  }
+  screenLine = '';
   view = wanted;
   document.body.dataset.view = view;
   reading.show(view === 'reading');
@@ -122,7 +144,6 @@ window.addEventListener('beforeunload', (event) => {
 
 // ---- The game's side ------------------------------------------------------------------
 const { showSaves } = saveControls({ tell, backToGame });
-let waitingFor = 'nothing';
 let started = false;
 
 const page = {
@@ -148,6 +169,8 @@ const page = {
   },
   waitsFor(what) {
     if (waitingFor === 'command' && what === 'nothing') playedSinceSave = true;
+    // A line read, or a key taken: what comes next is a new line.
+    if (what === 'nothing' && waitingFor !== 'pause') screenLine = '';
     waitingFor = what;
     reading.waitFor(what);
   },
