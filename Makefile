@@ -128,7 +128,7 @@ WEB_TOOLS := $(shell command -v em++ >/dev/null && command -v node >/dev/null &&
 .PHONY: web web-play test-web bench-web
 
 web:
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel $(CMAKE_FLAGS)
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel -DBLUEDOT_TERMINAL_GAME=$(abspath $(BUILD))/bluedot $(CMAKE_FLAGS)
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 
 web-play: web
@@ -138,6 +138,8 @@ test: test-web
 test-web:
 ifeq ($(WEB_TOOLS),yes)
 	$(MAKE) --no-print-directory web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target bluedot
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 else
 	@echo "The browser build and its tests are left out: they need em++, node, npm and chromium."

@@ -1,8 +1,10 @@
 // The browser page measured against bare pages of this machine's own making,
-// in one run of headless chromium: page load to the title against a bare
-// xterm.js page writing one line; a key to its echo against a bare page that
-// echoes a key; a one-second pause against a bare setTimeout of one second;
-// and the sizes of the site's files. Not a test: `make bench-web` runs it and
+// in one run of headless chromium: page load to the title (in the screen
+// view and in the reading view) against a bare xterm.js page writing one
+// line; a key to its echo (on the screen, in the reading view's field)
+// against a bare page that echoes a key; a one-second pause against a bare
+// setTimeout of one second; a line added to a log of 5,000 lines; and the
+// sizes of the site's files. Not a test: `make bench-web` runs it and
 // writes its section of bench/RESULTS.md.
 //
 //   node bench/web_bench.js SITE_FOLDER RESULTS_FILE
@@ -21,18 +23,18 @@ const CHROMIUM = process.env.BLUEDOT_CHROMIUM || '/usr/lib/chromium/chromium';
 const LOADS = 15;
 const KEYS = 40;
 const PAUSES = 6;
+const LOG_LINES = 5000;
+const APPENDS = 50;
 const SECTION = '## The browser page';
 
-// Timing inside the page: when a row of the screen first shows a text, and
-// when the last key went down. performance.now() counts from the start of
-// the page's navigation.
+// Timing inside the page: when a row of the screen (or a line of the log,
+// or a text field) first shows a text, and when the last key went down.
+// performance.now() counts from the start of the page's navigation.
 const INSTRUMENT = () => {
   let lastKey = 0;
   document.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
-  const shows = (text) => {
-    const rows = document.querySelector('.xterm-rows');
-    return rows !== null && [...rows.children].some((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd() === text);
-  };
+  const texts = (selector) => [...document.querySelectorAll(selector)].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd());
+  const shows = (text) => texts('.xterm-rows > *').includes(text) || texts('#log p.line').includes(text);
   window.bench = {
     // When a row shows the text (at once if it does already).
     shown(text) {
@@ -50,14 +52,39 @@ const INSTRUMENT = () => {
       const at = await window.bench.shown(text);
       return at - lastKey;
     },
+    // When the log holds a line `count` times.
+    logged(text, count) {
+      return new Promise((resolve) => {
+        const enough = () => texts('#log p.line').filter((line) => line === text).length >= count;
+        if (enough()) return resolve(performance.now());
+        const observer = new MutationObserver(() => {
+          if (!enough()) return;
+          observer.disconnect();
+          resolve(performance.now());
+        });
+        observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+      });
+    },
+    // A text field's echoes, each key's time from its keydown to the frame
+    // after the field shows it, gathered as they come.
+    watchField(selector) {
+      const field = document.querySelector(selector);
+      window.bench.fieldEchoes = [];
+      field.addEventListener('input', () => {
+        const down = lastKey;
+        requestAnimationFrame(() => window.bench.fieldEchoes.push(performance.now() - down));
+      });
+    },
   };
 };
 
 // The floors: xterm.js alone, as the game's page loads it.
 const FLOOR_PAGE = (script) => `<!doctype html><html><head><meta charset="utf-8">
 <link rel="stylesheet" href="xterm.css"></head><body style="background:#000">
-<div id="screen"></div><script src="xterm.js"></script><script>
+<div id="screen"></div><script type="module">
+import { Terminal } from './xterm.mjs';
 const terminal = new Terminal({ cols: 80, rows: 25 });
+window.terminal = terminal;
 terminal.open(document.getElementById('screen'));
 terminal.focus();
 ${script}
@@ -74,7 +101,7 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 const worst = (values) => Math.max(...values);
-const ms = (value) => value.toFixed(1);
+const ms = (value) => (value < 10 ? value.toFixed(2) : value.toFixed(1));
 
 async function newPage(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
@@ -92,6 +119,8 @@ async function timeLoad(browser, url) {
   return at;
 }
 
+// Each key's echo: the text it completes, and the time from its keydown to
+// the echo shown (a row or a log line showing the text).
 async function keyEchoes(page, before) {
   const times = [];
   let line = before;
@@ -105,12 +134,39 @@ async function keyEchoes(page, before) {
   return times;
 }
 
-// The game from its title to the first prompt, its pauses cut short.
+// A line added to the reading view's log once it holds `lines` lines: the
+// page's own log; with `laidOut`, the browser's style and layout of the new
+// line too (which it does once a frame, however many lines came).
+async function logAppends(page, lines, laidOut) {
+  return page.evaluate(async ({ lines: wanted, appends, laidOut: layout }) => {
+    const { GameLog } = await import('./log.js');
+    const log = new GameLog(document.getElementById('log'));
+    const runs = (n) => [{ text: `Line ${n}: you are in the food court. There are many people here chowing down.`,
+                           colour: 7, typed: false }, { text: ' (Burp!)', colour: 11, typed: false }];
+    for (let n = log.lines; n < wanted; ++n) log.add(runs(n), true, false);
+    document.body.getBoundingClientRect();
+    const times = [];
+    for (let i = 0; i < appends; ++i) {
+      const start = performance.now();
+      log.add(runs(wanted + i), true, false);
+      if (layout) log.element.lastElementChild.getBoundingClientRect();
+      times.push(performance.now() - start);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+    return times;
+  }, { lines, appends: APPENDS, laidOut });
+}
+
+// The game from its title to the first prompt, each answer typed at its
+// question, the pauses cut short.
 async function toThePrompt(page) {
   await page.evaluate(() => window.bench.shown('*** Press any key ***'));
   for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-  for (const line of ['n', 'Sam', 'cool']) {
-    await page.keyboard.type(line);
+  const answers = [['Are you playing a saved game? (y/n):', 'n'], ['Alright, what is your name, man?', 'Sam'],
+                   ['weird, pimp, cool, etc.):', 'cool']];
+  for (const [question, answer] of answers) {
+    await page.evaluate((text) => window.bench.shown(text), question);
+    await page.keyboard.type(answer);
     await page.keyboard.press('Enter');
   }
   const prompt = page.evaluate(() => window.bench.shown('>'));
@@ -131,7 +187,7 @@ function sizes() {
 async function main() {
   if (!SITE || !RESULTS) throw new Error('usage: node bench/web_bench.js SITE_FOLDER RESULTS_FILE');
   const floors = fs.mkdtempSync(path.join(os.tmpdir(), 'bluedot-floors-'));
-  for (const file of ['xterm.js', 'xterm.css']) fs.copyFileSync(path.join(SITE, file), path.join(floors, file));
+  for (const file of ['xterm.mjs', 'xterm.css']) fs.copyFileSync(path.join(SITE, file), path.join(floors, file));
   for (const [file, script] of Object.entries(FLOORS)) fs.writeFileSync(path.join(floors, file), FLOOR_PAGE(script));
   const game = await serve(SITE);
   const bare = await serve(floors);
@@ -141,13 +197,14 @@ async function main() {
   const version = browser.version();
 
   // Loads, the game's and the floor's in turn, so that both meet the same machine.
-  const loads = { game: [], floor: [] };
+  const loads = { game: [], reading: [], floor: [] };
   for (let i = 0; i < LOADS; ++i) {
-    loads.game.push(await timeLoad(browser, gameUrl));
+    loads.game.push(await timeLoad(browser, gameUrl + '?view=screen'));
+    loads.reading.push(await timeLoad(browser, gameUrl + '?view=reading'));
     loads.floor.push(await timeLoad(browser, bareUrl + 'floor-line.html'));
   }
 
-  const played = await newPage(browser, gameUrl);
+  const played = await newPage(browser, gameUrl + '?view=screen');
   await toThePrompt(played.page);
   const gameKeys = await keyEchoes(played.page, '>');
   // Enter ends the line of letters; the game answers and shows its prompt.
@@ -155,17 +212,47 @@ async function main() {
   await played.page.waitForTimeout(500);
   const pauses = [];
   for (let i = 0; i < PAUSES; ++i) {
-    const done = played.page.evaluate(() => window.bench.shown('Saving Sam...').then(() => window.bench.shown('Done.')));
+    // Each save's "Done." a line of the log more; its prompt the next line.
+    const done = played.page.evaluate((n) => window.bench.logged('Done.', n), i + 1);
     await played.page.keyboard.type('save');
     await played.page.keyboard.press('Enter');
     const start = await done;
-    const end = await played.page.evaluate(() => window.bench.shown('>'));
+    const end = await played.page.evaluate((n) => window.bench.logged('>save', n), i + 1)
+      .then(() => played.page.evaluate(() => new Promise((resolve) => {
+        const log = document.getElementById('log');
+        const atPrompt = () => log.lastElementChild && log.lastElementChild.textContent === '>';
+        if (atPrompt()) return resolve(performance.now());
+        const observer = new MutationObserver(() => {
+          if (!atPrompt()) return;
+          observer.disconnect();
+          resolve(performance.now());
+        });
+        observer.observe(log, { subtree: true, childList: true, characterData: true });
+      })));
     pauses.push(end - start);
-    // The next save's lines are told from these by clearing the screen's record.
-    await played.page.evaluate(() => terminal.clear());
     await played.page.waitForTimeout(100);
   }
   await played.context.close();
+
+  const reading = await newPage(browser, gameUrl + '?view=reading');
+  await toThePrompt(reading.page);
+  await reading.page.evaluate(() => window.bench.watchField('#command'));
+  for (let i = 0; i < KEYS; ++i) {
+    await reading.page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await reading.page.waitForTimeout(30);
+  }
+  const readingKeys = await reading.page.evaluate(() => window.bench.fieldEchoes);
+  await reading.page.keyboard.press('Enter');
+  await reading.page.waitForTimeout(500);
+  const appendsShort = await logAppends(reading.page, 100, false);
+  const appendsLong = await logAppends(reading.page, LOG_LINES, false);
+  const laidOutLong = await logAppends(reading.page, LOG_LINES + 200, true);
+  await reading.context.close();
+  // The same with a short log, laid out, in a page of its own.
+  const short = await newPage(browser, gameUrl + '?view=reading');
+  await short.page.evaluate(() => window.bench.shown('*** Press any key ***'));
+  const laidOutFew = await logAppends(short.page, 100, true);
+  await short.context.close();
 
   const echoed = await newPage(browser, bareUrl + 'floor-echo.html');
   await echoed.page.evaluate(() => window.bench.shown('>'));
@@ -188,7 +275,11 @@ async function main() {
 
   const rows = [
     ['page load to the title on screen', 'ms', `${LOADS} / ${LOADS}`, loads.game, 'bare xterm.js page writing one line', loads.floor],
+    ['page load to the title in the reading view', 'ms', `${LOADS} / ${LOADS}`, loads.reading, 'bare xterm.js page writing one line', loads.floor],
     ['a key to its echo on screen', 'ms', `${KEYS} / ${KEYS}`, gameKeys, 'bare xterm.js page echoing the key', floorKeys],
+    ['a key to its echo in the reading view\'s field', 'ms', `${KEYS} / ${KEYS}`, readingKeys, 'bare xterm.js page echoing the key', floorKeys],
+    [`a line added to a log of ${LOG_LINES} lines`, 'ms', `${APPENDS} / ${APPENDS}`, appendsLong, 'the same to a log of 100 lines', appendsShort],
+    [`the same, and laid out by the browser`, 'ms', `${APPENDS} / ${APPENDS}`, laidOutLong, 'the same to a log of 100 lines', laidOutFew],
     ['a pause 1 (save\'s "Done." to the prompt)', 'ms', `${PAUSES} / ${PAUSES}`, pauses, 'bare setTimeout of 1000 ms', floorPauses],
   ];
   const files = sizes();
@@ -217,6 +308,10 @@ async function main() {
     ...rows.map(([what, unit, runs, mine, floor, theirs]) =>
       `| ${what} | ${unit} | ${runs} | ${ms(median(mine))} | ${ms(worst(mine))} | ${floor} | ${ms(median(theirs))} | ` +
       `${ms(worst(theirs))} | ${(median(mine) / median(theirs)).toFixed(2)} | ${(worst(mine) / worst(theirs)).toFixed(2)} |`),
+    '',
+    'The reading view\'s figures are held to at most 1.5 times the bare page\'s, and a line added to the long log ' +
+    '(the log\'s own work: one line appended, nothing of the log rebuilt) to under 1 ms. The browser\'s style and ' +
+    'layout of the new line, once a frame however many lines came, grow with the log\'s length.',
     '',
     '| file | raw KiB | gzip -9 KiB |',
     '|---|---|---|',

@@ -54,18 +54,6 @@ const KnownOption* find_letter(char letter) {
     return nullptr;
 }
 
-// A whole number from 0 to 2^32 - 1 in decimal digits, nothing else.
-std::optional<std::uint32_t> whole_number(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    std::uint64_t number = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + static_cast<std::uint64_t>(c - '0');
-        if (number > 0xFFFFFFFFu) return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(number);
-}
-
 Options refuse(std::string why) {
     Options options;
     options.action = Options::Action::Refuse;
@@ -76,6 +64,18 @@ Options refuse(std::string why) {
 std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
+
+// A whole number from 0 to 2^32 - 1 in decimal digits, nothing else.
+std::optional<std::uint32_t> parse_seed(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::uint64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        if (number > 0xFFFFFFFFu) return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(number);
+}
 
 Options parse_options(const std::vector<std::string_view>& arguments) {
     Options options;
@@ -113,7 +113,7 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
             case Key::Help: help = true; break;
             case Key::Version: version = true; break;
             case Key::Seed:
-                options.seed = whole_number(*value);
+                options.seed = parse_seed(*value);
                 if (!options.seed)
                     return refuse("invalid value " + quoted(*value) + " for " + quoted(shown) +
                                   ": a whole number from 0 to 4294967295");

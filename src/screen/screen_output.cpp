@@ -27,9 +27,11 @@ void ScreenOutput::clear() {
         show_colour();
         bytes_ += escapes::kClearScreen;
         if (column_ > 0 && transcript_ != nullptr) transcript_->line_end();
+        if (column_ > 0 && shown_lines_ != nullptr) shown_lines_->line_end(false);
     } else if (column_ > 0) {
         end_line();
     }
+    if (shown_lines_ != nullptr) shown_lines_->cleared();
     column_ = 0;
     row_.clear();
     row_colours_ = shown_colours_;
@@ -47,7 +49,11 @@ void ScreenOutput::write_text(std::string_view text) {
         }
         if (byte < 0x20 || byte == 0x7f) continue;  // no control character reaches the screen
         if ((byte & 0xC0) != 0x80) {
-            if (column_ >= kScreenColumns) end_line();
+            if (column_ >= kScreenColumns) {
+                wrapping_ = true;
+                end_line();
+                wrapping_ = false;
+            }
             ++column_;
         }
         const std::size_t mark = bytes_.size();
@@ -55,6 +61,7 @@ void ScreenOutput::write_text(std::string_view text) {
         bytes_ += c;
         row_.append(bytes_, mark, std::string::npos);
         if (transcript_ != nullptr) transcript_->put(text.substr(i, 1));
+        if (shown_lines_ != nullptr) shown_lines_->put(text.substr(i, 1), colour_, false);
     }
 }
 
@@ -64,6 +71,7 @@ void ScreenOutput::end_line() {
     row_.clear();
     row_colours_ = shown_colours_;
     if (transcript_ != nullptr) transcript_->line_end();
+    if (shown_lines_ != nullptr) shown_lines_->line_end(wrapping_);
 }
 
 std::string ScreenOutput::take() {
@@ -193,14 +201,16 @@ void ScreenOutput::finish_edit(LineEditor& editor) {
 }
 
 void ScreenOutput::note_typed(const std::vector<std::string>& characters) {
-    if (transcript_ == nullptr) return;
+    if (transcript_ == nullptr && shown_lines_ == nullptr) return;
     int column = view_.start;
     for (const std::string& character : characters) {
         if (column == kScreenColumns) {
-            transcript_->line_end();
+            if (transcript_ != nullptr) transcript_->line_end();
+            if (shown_lines_ != nullptr) shown_lines_->line_end(true);
             column = 0;
         }
-        transcript_->put(character);
+        if (transcript_ != nullptr) transcript_->put(character);
+        if (shown_lines_ != nullptr) shown_lines_->put(character, colour_, true);
         ++column;
     }
 }

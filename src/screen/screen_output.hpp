@@ -15,6 +15,7 @@
 
 namespace bluedot {
 
+class ShownLines;
 class Transcript;
 
 class ScreenOutput {
@@ -34,6 +35,8 @@ public:
     const Style& style() const { return style_; }
     // A copy of every line shown and typed, without colours (or none).
     void set_transcript(Transcript* transcript) { transcript_ = transcript; }
+    // The same lines, in their colours, for a front end's own record (or none).
+    void set_shown_lines(ShownLines* lines) { shown_lines_ = lines; }
 
     void set_colour(Colour foreground) { colour_ = colour_number(foreground); }
     void set_colours(Colour foreground, Colour background);
@@ -86,12 +89,14 @@ private:
     void show_colour();
     void move_to(int row, int column);
     void move_after(int characters);
-    // The typed characters in the transcript, wrapped where the screen
-    // wrapped them.
+    // The typed characters in the transcript and the shown lines, wrapped
+    // where the screen wrapped them.
     void note_typed(const std::vector<std::string>& characters);
 
     Style style_;
     Transcript* transcript_ = nullptr;
+    ShownLines* shown_lines_ = nullptr;
+    bool wrapping_ = false;  // the line ends because the screen wraps
     std::string bytes_;
     int colour_ = 7;
     int background_ = 0;

@@ -67,6 +67,8 @@ protected:
     // behind it (took_continue says so).
     void after_signal();
     void flush();
+    // The lines shown, in their colours, to a record of the front end's own.
+    void set_shown_lines(ShownLines* lines) { screen_.set_shown_lines(lines); }
     // A new game on the same screen: the command lines typed so far are not
     // offered for recall any more.
     void forget_history() { history_ = History{}; }

@@ -13,6 +13,22 @@
 
 namespace bluedot {
 
+// The lines as they are shown, for a front end that gives the game's text a
+// channel of its own beside the screen (the browser page's log): every
+// character in its colour, typed or shown, the line ends (told apart from
+// the screen's own wrap after the 80th column), and the clears.
+class ShownLines {
+public:
+    virtual ~ShownLines() = default;
+    // What the screen shows next, in colour 0..15: a byte of the game's text
+    // (a UTF-8 character comes as its bytes in turn) or, typed, a character
+    // of the player's own, echoed at a prompt.
+    virtual void put(std::string_view character, int colour, bool typed) = 0;
+    // wrapped: the screen's wrap, not a line end of the game's.
+    virtual void line_end(bool wrapped) = 0;
+    virtual void cleared() = 0;
+};
+
 // Where the transcript goes: a file opened for appending.
 class Appender {
 public:

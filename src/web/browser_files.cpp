@@ -3,6 +3,8 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include "web/page_numbers.hpp"
+
 // clang-format off
 EM_JS(int, page_stored_size, (const char* name, int length), {
     return Module.page.storedSize(HEAPU8.slice(name, name + length));
@@ -21,18 +23,17 @@ EM_JS(void, page_unstore, (const char* name, int length), {
 namespace bluedot {
 namespace {
 
-// What the page's storage answers to a write, as page.js numbers it.
-enum StoreOutcome { kStored = 0, kStorageFull = 1, kStorageOff = 2 };
-
 int length_of(const std::string& text) { return static_cast<int>(text.size()); }
 
 FileError store(const std::string& name, const std::string& bytes) {
-    switch (page_store(name.data(), length_of(name), bytes.data(), length_of(bytes))) {
-    case kStored: return std::nullopt;
-    case kStorageFull: return "Browser storage full";
-    case kStorageOff: return "Browser storage is switched off";
-    default: return "Browser storage refused the write";
-    }
+    static const int stored = page_number("storage", "stored");
+    static const int full = page_number("storage", "full");
+    static const int off = page_number("storage", "off");
+    const int outcome = page_store(name.data(), length_of(name), bytes.data(), length_of(bytes));
+    if (outcome == stored) return std::nullopt;
+    if (outcome == full) return "Browser storage full";
+    if (outcome == off) return "Browser storage is switched off";
+    return "Browser storage refused the write";
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/we
                ${BLUEDOT_WEB_DIR}/browser_files.cpp)
 target_link_libraries(bluedot_web PRIVATE bluedot_screen)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
-                    -sEXPORT_NAME=createBluedot -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0
-                    -sINCOMING_MODULE_JS_API=page,locateFile)
+                    -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
+                    -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=page,locateFile,onAbort,quit)
 set_target_properties(bluedot_web PROPERTIES OUTPUT_NAME bluedot RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
 
 # The save reader alone, for checking a file the player loads from disk.
@@ -28,7 +28,7 @@ add_executable(bluedot_save_check ${BLUEDOT_WEB_DIR}/save_check.cpp)
 target_link_libraries(bluedot_save_check PRIVATE bluedot_core)
 target_link_options(bluedot_save_check PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=createSaveCheck
                     -sEXPORTED_FUNCTIONS=_malloc,_free,_check_save,_check_result,_check_result_length
-                    -sENVIRONMENT=web -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=locateFile)
+                    -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=locateFile)
 set_target_properties(bluedot_save_check PROPERTIES OUTPUT_NAME save_check RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
 
 # ---- xterm.js (and playwright-core for the tests) from the lock file -----
@@ -42,8 +42,18 @@ add_custom_command(
   COMMENT "npm ci: xterm.js and playwright-core from the lock file")
 
 # ---- The page ---------------------------------------------------------------
-set(BLUEDOT_PAGE_FILES index.html page.js page.css)
-set(BLUEDOT_SITE_FILES)
+find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
+# One entry module (main.js) imports the others; index.html gets its "How
+# to play" and hints from the README and the walkthrough.
+set(BLUEDOT_PAGE_FILES main.js numbers.js colours.js settings.js keys.js wait.js log.js screen.js reading.js
+    saves.js page.css)
+set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
+add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
+                   COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/page_text.js ${BLUEDOT_WEB_DIR}/page/index.html
+                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md
+                           ${BLUEDOT_SITE}/index.html
+                   DEPENDS ${BLUEDOT_WEB_DIR}/page/index.html ${BLUEDOT_WEB_DIR}/page_text.js
+                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md)
 foreach(file ${BLUEDOT_PAGE_FILES})
   add_custom_command(OUTPUT ${BLUEDOT_SITE}/${file}
                      COMMAND ${CMAKE_COMMAND} -E copy ${BLUEDOT_WEB_DIR}/page/${file} ${BLUEDOT_SITE}/${file}
@@ -51,11 +61,11 @@ foreach(file ${BLUEDOT_PAGE_FILES})
   list(APPEND BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/${file})
 endforeach()
 set(BLUEDOT_XTERM ${BLUEDOT_NPM}/node_modules/@xterm/xterm)
-add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.js ${BLUEDOT_SITE}/xterm.css
+add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE}/xterm.css
                    COMMAND ${CMAKE_COMMAND} -DFROM=${BLUEDOT_XTERM} -DTO=${BLUEDOT_SITE}
                            -P ${BLUEDOT_WEB_DIR}/copy_xterm.cmake
                    DEPENDS ${BLUEDOT_NPM_STAMP} ${BLUEDOT_WEB_DIR}/copy_xterm.cmake)
-add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.js bluedot_web bluedot_save_check)
+add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs bluedot_web bluedot_save_check)
 
 # ---- The page in one file (`make dist`) --------------------------------------
 # The game and the save reader linked again as above, each with its
@@ -98,7 +108,6 @@ enable_testing()
 # The core's unit and transcript tests, built against libc++ and run under
 # node, reading their cases straight from the source tree. Node 20's fetch
 # would take the module's own path for an address.
-find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BLUEDOT_NODE} --no-experimental-fetch)
 if(EXISTS /usr/src/googletest/CMakeLists.txt)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
@@ -139,13 +148,16 @@ include(${PROJECT_SOURCE_DIR}/tests/cross/node_player.cmake)
 # test file serves the site on 127.0.0.1 itself.
 find_program(BLUEDOT_CHROMIUM NAMES chromium PATHS /usr/lib/chromium NO_DEFAULT_PATH)
 find_program(BLUEDOT_CHROMIUM NAMES chromium)
+# The terminal game, to hold the page's games against (`make test-web`
+# builds it first).
+set(BLUEDOT_TERMINAL_GAME ${PROJECT_SOURCE_DIR}/build/bluedot CACHE FILEPATH "The terminal build's game, for the page's tests")
 if(BLUEDOT_CHROMIUM)
   file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/*.test.js)
   foreach(test_file ${BLUEDOT_BROWSER_TESTS})
     get_filename_component(test_name ${test_file} NAME_WE)
     add_test(NAME browser.${test_name} COMMAND ${BLUEDOT_NODE} --test --test-reporter=spec ${test_file})
     set_tests_properties(browser.${test_name} PROPERTIES TIMEOUT 240
-      ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
+      ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_TERMINAL=${BLUEDOT_TERMINAL_GAME};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
   endforeach()
 else()
   message(STATUS "No chromium: the browser tests are left out")

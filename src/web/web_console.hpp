@@ -1,25 +1,40 @@
 #pragma once
 // The console in a browser page: the shared screen layer under an xterm.js
-// terminal. The page (page.js) holds the keys as bytes in a queue of its own
-// from the moment it opens, so keys typed before the game is ready are kept,
-// and it writes the game's bytes to the terminal. When the game must wait,
-// it sleeps on one of the page's promises (Asyncify) and wakes on a key, the
-// pause's deadline or a moment's end; the page never calls into the game
-// while it sleeps.
+// terminal. The page (its JS modules) holds the keys as bytes in a queue of
+// its own from the moment it opens, so keys typed before the game is ready
+// are kept, and it writes the game's bytes to the terminal. When the game
+// must wait, it sleeps on one of the page's promises (Asyncify) and wakes on
+// a key, the pause's deadline or a moment's end; the page never calls into
+// the game while it sleeps.
+//
+// Beside the screen the page keeps a log of the game as text lines, for
+// screen readers and the reading view: every line goes to it once, in its
+// colours, when it ends, or (still open) when the game waits. A line the
+// screen wrapped after its 80th column is one line here, to be reflowed. The page is
+// told what the game waits for (a pause, a key, a line), so that a view
+// without the screen's keyboard keeps every key rule.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "screen/stream_console.hpp"
+#include "screen/transcript.hpp"
 
 namespace bluedot {
 
-class WebConsole : public StreamConsole {
+class WebConsole : public StreamConsole, private ShownLines {
 public:
     WebConsole();
 
     // The game is over and another begins on the same screen: the command
     // lines of the last one are not offered for recall.
-    void start_new_game() { forget_history(); }
+    void start_new_game();
+
+    std::optional<std::string> read_line(std::string_view prompt, bool question_mark) override;
+    std::optional<std::string> read_command_line() override;
+    void pause(int seconds) override;
+    std::optional<std::string> wait_key() override;
 
 private:
     Ready wait_for(bool input, bool clock, int moment_ms) override;
@@ -27,10 +42,31 @@ private:
     void disarm_clock() override;
     Read read_input(std::string& bytes) override;
     bool send(std::string_view bytes) override;
+
+    void put(std::string_view character, int colour, bool typed) override;
+    void line_end(bool wrapped) override;
+    void cleared() override;
+    // The line so far to the page's log (finished: the line has ended).
+    void log_line(bool finished);
+
+    // The page's numbers for its answers to a wait.
+    int wake_input_;
+    int wake_clock_;
+    // The current line's text since it last went to the log, in runs of one
+    // colour, each run led by its marker (see log_line).
+    std::string line_;
+    int run_ = -1;
+    int colour_ = 7;  // of the last character
+    bool typed_ = false;
 };
 
-// The seed of the page's games: ?seed=N in the page's address, else one
-// from the browser's cryptographic random source.
-std::uint32_t page_seed();
+// The seed asked for in the page's address (?seed=...), as written; none
+// when the address asks for none.
+std::optional<std::string> asked_seed();
+// The page says that the seed in its address is not one (and that the game
+// is played unseeded).
+void refuse_seed(const std::string& asked);
+// A seed from the browser's cryptographic random source, fresh each time.
+std::uint32_t fresh_seed();
 
 }  // namespace bluedot

@@ -3,6 +3,7 @@
 // says so and a key starts a new game from the title, on the same screen and
 // with the same saves.
 #include "core/game.hpp"
+#include "core/options.hpp"
 #include "web/browser_files.hpp"
 #include "web/web_console.hpp"
 
@@ -30,8 +31,15 @@ bool next_game_on_a_key(bluedot::WebConsole& console) {
 int main() {
     bluedot::WebConsole console;
     bluedot::BrowserFiles files;
+    // ?seed=N is read as --seed N is: a seeded page replays that game at
+    // every new game; without one each new game draws a fresh seed.
+    std::optional<std::uint32_t> seed;
+    if (const std::optional<std::string> asked = bluedot::asked_seed()) {
+        seed = bluedot::parse_seed(*asked);
+        if (!seed) bluedot::refuse_seed(*asked);
+    }
     do {
-        bluedot::SeededRandom random(bluedot::page_seed());
+        bluedot::SeededRandom random(seed ? *seed : bluedot::fresh_seed());
         bluedot::Game game(console, random, files);
         bluedot::play(game);
     } while (next_game_on_a_key(console));

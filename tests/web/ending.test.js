@@ -5,11 +5,8 @@
 
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const fs = require('fs');
-const path = require('path');
 const w = require('./support/page.js');
 
-const FIXTURES = process.env.BLUEDOT_FIXTURES || path.join(__dirname, '../transcripts/save/fixtures');
 const OVER = 'The game is over. Press any key for a new game.';
 // The contact address that closes the statistics and quit.
 const CONTACT = 'Blue Dot Markdown team (see README.md)';
@@ -17,21 +14,6 @@ const CONTACT = 'Blue Dot Markdown team (see README.md)';
 let site;
 test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
-
-// Sam's new game saved after its first command, with some lines changed
-// (line number: text).
-function savedWith(changes) {
-  const lines = fs.readFileSync(path.join(FIXTURES, 'new_game.sav'), 'latin1').split('\r\n');
-  for (const [line, text] of Object.entries(changes)) lines[Number(line) - 1] = text;
-  return lines.join('\r\n');
-}
-
-// The road of the win from the parking lot, the Jock and the Old Man out of
-// the way: the gun from Video Stop's back room, the markdown from The Card
-// Shop, Uncle Fred's lesson, the game at Video Stop's counter, the gun.
-const ROAD_TO_THE_WIN = ['e', 'e', 'e', 'n', 'n', 'w', 'w', 'get gun', 'e', 'e', 's', 's', 's', 's', 'e', 'e',
-                         'get tag', 'w', 'w', 'n', 'n', 'w', 'w', 'w', 'n', 'n', 'w', 's', 'n', 'e', 's', 's', 'e',
-                         'e', 'e', 'n', 'n', 'w', 'n', 'get hamster'];
 
 async function pastTheIntroduction(page) {
   await w.waitForRow(page, '*** Press any key ***');
@@ -49,12 +31,11 @@ async function loadAs(page, name) {
 const ENDINGS = [
   {
     how: 'the game is won',
-    // The Jock (row 32, line 58) and the Old Man (row 24, line 50) killed.
-    storage: { 'bluedot-markdown:Sam.sav': savedWith({ 50: ' 998 ', 58: ' 998 ' }) },
+    storage: { 'bluedot-markdown:Sam.sav': w.savedWith(w.BOTH_BLOCKERS_DEAD) },
     play: async (page) => {
       await loadAs(page, 'Sam');
       await w.skipPausesUntil(page, '>');
-      for (const line of ROAD_TO_THE_WIN) await w.command(page, line);
+      for (const line of w.ROAD_TO_THE_WIN) await w.command(page, line);
       await w.typeLine(page, 'use gun');
       await w.skipPausesUntil(page, 'You have successfully purchased Hamster Adventures!');
     },
@@ -68,7 +49,7 @@ const ENDINGS = [
     how: 'the mall closes',
     // One command line before the clock strikes 6: 5 o'clock (line 21) and
     // 59 command lines into the hour (line 16).
-    storage: { 'bluedot-markdown:Sam.sav': savedWith({ 16: ' 59 ', 21: ' 5 ' }) },
+    storage: { 'bluedot-markdown:Sam.sav': w.savedWith({ 16: ' 59 ', 21: ' 5 ' }) },
     // Loading shows the room; counting the turn before the prompt strikes 6.
     play: (page) => loadAs(page, 'Sam'),
     last: ['Your final stats were:', '', 'Hit points:  150 / 150', 'Gold coins: 50      Experience (exp): 0',
@@ -99,11 +80,7 @@ const ENDINGS = [
 
 for (const ending of ENDINGS) {
   test(`after ${ending.how}, the page says the game is over and a key starts a new one`, async () => {
-    const { context, page } = await w.open(site, {
-      before: (p) => p.addInitScript((stored) => {
-        for (const [key, value] of Object.entries(stored)) localStorage.setItem(key, value);
-      }, ending.storage || {}),
-    });
+    const { context, page } = await w.open(site, { before: w.storing(ending.storage || {}) });
     await ending.play(page);
     if (ending.key) {
       await w.waitForRow(page, ending.last[ending.last.length - 1]);

@@ -1,4 +1,4 @@
-// The page on a phone: the 80 columns stay 80 on a narrow screen, a tap
+// The page's screen view on a phone: the 80 columns stay 80 on a narrow screen, a tap
 // gives the game the keyboard, and what the soft keyboard types (whole
 // words from prediction, text from composition) reaches the game.
 'use strict';
@@ -29,7 +29,7 @@ async function compose(cdp, text) {
 }
 
 test('on a phone: a tap opens the keyboard, soft-keyboard text reaches the game, 80 columns stay 80', async () => {
-  const { context, page } = await w.open(site, { context: PHONE });
+  const { context, page } = await w.open(site, { context: PHONE, query: '?view=screen' });
   const cdp = await context.newCDPSession(page);
   await w.waitForRow(page, '*** Press any key ***');
   await page.evaluate(() => document.activeElement.blur());
@@ -58,14 +58,11 @@ test('on a phone: a tap opens the keyboard, soft-keyboard text reaches the game,
     'You are outside in a parking lot near Speaksville Mall. It extends north near',
     "Fred's Mart, the local quickie mart owned by your uncle.",
   ]);
+  assert.deepEqual(await w.screenSize(page), { columns: 80, rows: 25 });
   const fit = await page.evaluate(() => ({
-    columns: terminal.cols,
-    rows: terminal.rows,
     screen: document.querySelector('#screen .xterm-screen').getBoundingClientRect().width,
     page: document.documentElement.scrollWidth,
   }));
-  assert.equal(fit.columns, 80);
-  assert.equal(fit.rows, 25);
   assert.ok(fit.screen <= 390 && fit.page <= 390, `the screen (${fit.screen} px) fits the phone's width`);
 
   // A command through the soft keyboard: the score names the typed player.

@@ -65,18 +65,15 @@ test('from the title to the first room, in the game\'s colours on the VGA palett
     for (const [part, colour] of row.parts) assert.equal(w.colourOf(shown[index], part), colour, `${part} in row ${index + 1}`);
   });
   // The screen keeps its 80 columns and 25 rows, and has the keyboard.
-  assert.deepEqual(await page.evaluate(() => [terminal.cols, terminal.rows, document.activeElement.className]),
-                   [80, 25, 'xterm-helper-textarea']);
+  assert.deepEqual(await w.screenSize(page), { columns: 80, rows: 25 });
+  assert.equal(await page.evaluate(() => document.activeElement.className), 'xterm-helper-textarea');
   await context.close();
 });
 
 test('keys typed while the game is still loading are kept for it', async () => {
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  const { context, page } = await w.open(site, {
-    // The game's module arrives only once the keys have been typed.
-    before: (p) => p.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); }),
-  });
+  // The game's module arrives only once the keys have been typed.
+  const { release, before } = w.holdingTheGame();
+  const { context, page } = await w.open(site, { before });
   await page.waitForSelector('#screen .xterm-rows');
   for (const key of ['a', 'b', 'c']) await page.keyboard.press(key);
   await w.typeLine(page, 'n');
@@ -189,28 +186,5 @@ test('the browser keeps its own keys, and its find sees the screen\'s text', asy
   await page.keyboard.press('b');
   await w.waitForRow(page, '>ab');
   assert.equal(await page.evaluate(() => window.find('Speaksville Mall (in a parking lot)')), true);
-  await context.close();
-});
-
-test('the screen reader mode is a switch that the page remembers', async () => {
-  const { context, page } = await w.open(site);
-  await w.waitForRow(page, '*** Press any key ***');
-  const tree = () => page.evaluate(() => {
-    const rows = document.querySelector('#screen .xterm-accessibility-tree');
-    return rows === null ? null : rows.textContent.replace(/\u00a0/g, ' ');
-  });
-  assert.equal(await tree(), null);
-  await page.check('#screen-reader');
-  // The screen's text, row by row, for the reader.
-  await page.waitForFunction(() => {
-    const rows = document.querySelector('#screen .xterm-accessibility-tree');
-    return rows !== null && rows.textContent.includes('*** Press any key ***');
-  });
-  assert.match(await tree(), /^Blue Dot Markdown\*\*\* Version 1\.20c \*\*\*/);
-  await page.reload();
-  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') !== null);
-  assert.equal(await page.isChecked('#screen-reader'), true);
-  await page.uncheck('#screen-reader');
-  await page.waitForFunction(() => document.querySelector('#screen .xterm-accessibility-tree') === null);
   await context.close();
 });

@@ -4,11 +4,13 @@
 // the 25 rows of the screen, each a run of characters per colour.
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
 const { serve } = require('../../../src/web/serve.js');
 
 const SITE = process.env.BLUEDOT_SITE || path.join(__dirname, '../../../build-web/site');
+const FIXTURES = process.env.BLUEDOT_FIXTURES || path.join(__dirname, '../../transcripts/save/fixtures');
 const CHROMIUM = process.env.BLUEDOT_CHROMIUM || '/usr/lib/chromium/chromium';
 // The longest any one thing may take to show; nothing waits without a limit.
 const WAIT_MS = 10000;
@@ -64,6 +66,15 @@ async function rows(page) {
       return { text: runs.map((run) => run.text).join(''), runs };
     });
   }, XTERM_ORDER);
+}
+
+// The screen's size in cells, as its rows are drawn: how many rows, and how
+// many characters the widest of them holds.
+async function screenSize(page) {
+  return page.evaluate(() => {
+    const rows = [...document.querySelectorAll('#screen .xterm-rows > *')];
+    return { columns: Math.max(0, ...rows.map((row) => [...row.textContent].length)), rows: rows.length };
+  });
 }
 
 function trimmed(row) {
@@ -189,7 +200,45 @@ async function storedSaves(page) {
   });
 }
 
+// The saves the tests start from.
+// Sam's new game saved after its first command, with some lines changed
+// (line number: text).
+function savedWith(changes) {
+  const lines = fs.readFileSync(path.join(FIXTURES, 'new_game.sav'), 'latin1').split('\r\n');
+  for (const [line, text] of Object.entries(changes)) lines[Number(line) - 1] = text;
+  return lines.join('\r\n');
+}
+
+// The road of the win from the parking lot, the Jock and the Old Man out of
+// the way: the gun from Video Stop's back room, the markdown from The Card
+// Shop, Uncle Fred's lesson, the game at Video Stop's counter, the gun.
+const ROAD_TO_THE_WIN = ['e', 'e', 'e', 'n', 'n', 'w', 'w', 'get gun', 'e', 'e', 's', 's', 's', 's', 'e', 'e',
+                         'get tag', 'w', 'w', 'n', 'n', 'w', 'w', 'w', 'n', 'n', 'w', 's', 'n', 'e', 's', 's', 'e',
+                         'e', 'e', 'n', 'n', 'w', 'n', 'get hamster'];
+// The Jock (row 32, line 58) and the Old Man (row 24, line 50) killed.
+const BOTH_BLOCKERS_DEAD = { 50: ' 998 ', 58: ' 998 ' };
+
+// For open's `before`: the game's module arrives only once `release` is
+// called.
+function holdingTheGame() {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  return {
+    release,
+    before: (page) => page.route('**/bluedot.wasm', async (route) => { await held; await route.continue(); }),
+  };
+}
+
+// For open's `before`: the page's storage holds these keys and values
+// before it loads.
+function storing(stored) {
+  return (page) => page.addInitScript((kept) => {
+    for (const [key, value] of Object.entries(kept)) localStorage.setItem(key, value);
+  }, stored);
+}
+
 module.exports = {
-  COLOUR, WAIT_MS, start, open, rows, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
+  savedWith, ROAD_TO_THE_WIN, BOTH_BLOCKERS_DEAD, storing, holdingTheGame,
+  COLOUR, WAIT_MS, start, open, rows, screenSize, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
   skipPausesUntil, command, storedSaves,
 };

@@ -1,0 +1,103 @@
+// The game as text for a player who listens: the page's log gets every line
+// the game shows once, in order, and a screen reader speaks each as it
+// comes; a cleared screen leaves a separator, a command line stays in the
+// log as shown (">e") without its typed part being spoken again, and the
+// screen's own rows are hidden from assistive technology.
+'use strict';
+
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const w = require('./support/page.js');
+const { logLines, openListening, terminalTranscript, unspoken, stream } = require('./support/listen.js');
+
+const OVER = 'The game is over. Press any key for a new game.';
+const SEED = 7;
+
+let site;
+test.before(async () => { site = await w.start(); });
+test.after(async () => { await site.stop(); });
+
+test('a screen reader speaks every line of a game once, in order: the introduction, a new game, three moves, a fight to its end, quit and the notices', async () => {
+  const { context, page, spoken } = await openListening(site, w, `?seed=${SEED}`);
+  const intro = async () => {
+    await w.waitForRow(page, '*** Press any key ***');
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
+    await w.waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
+    await w.typeLine(page, 'n');
+    await w.waitForRow(page, /^Alright, what is your name, man\?/);
+    await w.typeLine(page, 'Sam');
+    await w.waitForRow(page, /^weird, pimp, cool, etc\.\):/);
+    await w.typeLine(page, 'cool');
+    await w.skipPausesUntil(page, /^>$/);
+  };
+  // The first game: three moves east to Center Court, where the Jock
+  // kills a player with bare fists.
+  await intro();
+  for (const move of ['e', 'e', 'e']) await w.command(page, move);
+  await w.typeLine(page, 'kill jock');
+  await w.skipPausesUntil(page, OVER, 60000);
+  // A key: the second game, which quits.
+  await page.keyboard.press('x');
+  await intro();
+  await w.typeLine(page, 'quit');
+  await w.skipPausesUntil(page, OVER, 15000);
+  await page.waitForTimeout(300);
+
+  const phrases = (await spoken()).filter((phrase) => phrase.startsWith('polite: ')).map((phrase) => phrase.slice(8));
+  const firstGame = terminalTranscript(SEED, ['', '', '', 'n', 'Sam', 'cool', 'e', 'e', 'e', 'kill jock']);
+  const secondGame = terminalTranscript(SEED, ['', '', '', 'n', 'Sam', 'cool', 'quit']);
+  assert.ok(firstGame.includes('You died.') && secondGame.includes('Thanks for playing! :)'));
+  const expected = [
+    ...unspoken(firstGame, ['n', 'Sam', 'cool', 'e', 'e', 'e', 'kill jock']), OVER,
+    ...unspoken(secondGame, ['n', 'Sam', 'cool', 'quit']), OVER,
+  ];
+  assert.equal(stream(phrases), stream(expected));
+  // Each phrase is said once: no phrase of a line comes twice in a row.
+  phrases.forEach((phrase, i) => {
+    if (i > 0 && phrase.length > 3) assert.notEqual(phrase, phrases[i - 1], `"${phrase}" spoken twice`);
+  });
+  await context.close();
+});
+
+test('the log keeps the whole game: a separator where the screen was cleared, command lines as shown', async () => {
+  const { context, page } = await w.open(site);
+  await w.newGame(page);
+  await w.command(page, 'look');
+  const lines = await logLines(page);
+  // The title and the three pages of the introduction (one screen) are
+  // still there; the screen cleared for the saved-game question (twice in
+  // a row: one separator) and for the first room leaves a separator each.
+  assert.equal(lines[0], 'Blue Dot Markdown');
+  assert.equal(lines.filter((line) => line === '*** Press any key ***').length, 3);
+  const separators = await page.evaluate(() => [...document.querySelectorAll('#log p.line, #log hr')]
+    .map((element, index, all) => element.tagName === 'HR' && all[index + 1] ? all[index + 1].textContent : null)
+    .filter((after) => after !== null));
+  assert.deepEqual(separators, ['Are you playing a saved game? (y/n):n', 'Outside Speaksville Mall (in a parking lot)']);
+  // The command line as the game shows it, its typed part out of the live
+  // region, in the colour it was typed in.
+  assert.ok(lines.includes('>look'));
+  const typed = await page.evaluate(() => {
+    const line = [...document.querySelectorAll('#log p.line')].find((p) => p.textContent === '>look');
+    const part = [...line.querySelectorAll('span')].find((span) => span.textContent === 'look');
+    return { live: part.closest('[aria-live]').getAttribute('aria-live'), colour: getComputedStyle(part).color };
+  });
+  assert.deepEqual(typed, { live: 'off', colour: 'rgb(170, 170, 170)' });
+  // A room text that the screen wraps after its 80th column is one line of
+  // the log, its padding blanks one blank.
+  assert.ok(lines.includes('You are outside in a parking lot near Speaksville Mall. It extends north near ' +
+                           "Fred's Mart, the local quickie mart owned by your uncle."));
+  await context.close();
+});
+
+test('the screen\'s rows are hidden from assistive technology, and there is nothing to switch on', async () => {
+  const { context, page } = await w.open(site);
+  await w.waitForRow(page, '*** Press any key ***');
+  const found = await page.evaluate(() => ({
+    hidden: document.querySelector('#screen .xterm-rows').closest('[aria-hidden="true"]') !== null,
+    tree: document.querySelector('#screen .xterm-accessibility-tree') !== null,
+    log: [document.getElementById('log').getAttribute('role'), document.getElementById('log').getAttribute('aria-live')],
+    switches: [...document.querySelectorAll('input[type=checkbox]')].map((box) => box.parentElement.textContent.trim()),
+  }));
+  assert.deepEqual(found, { hidden: true, tree: false, log: ['log', 'polite'], switches: ['High contrast colours'] });
+  await context.close();
+});
