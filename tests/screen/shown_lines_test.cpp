@@ -33,7 +33,7 @@ bluedot::ScreenOutput screen_with(Record& record) {
     return screen;
 }
 
-void write_in(bluedot::ScreenOutput& screen, int colour, const std::string& text) {
+void write_in(bluedot::ScreenOutput& screen, bluedot::Colour colour, const std::string& text) {
     screen.set_colour(colour);
     screen.write_text(text);
 }
@@ -41,8 +41,8 @@ void write_in(bluedot::ScreenOutput& screen, int colour, const std::string& text
 TEST(ShownLines, EachCharacterInItsColourAndTheWrapToldFromTheLineEnd) {
     Record record;
     bluedot::ScreenOutput screen = screen_with(record);
-    write_in(screen, 15, std::string(80, 'a'));
-    write_in(screen, 8, "bé");
+    write_in(screen, bluedot::Colour::White, std::string(80, 'a'));
+    write_in(screen, bluedot::Colour::DarkGrey, "bé");
     screen.end_line();
     std::vector<std::string> expected(80, "c15:a");
     // The game's text byte by byte, "é" as its two.
@@ -62,8 +62,8 @@ TEST(ShownLines, AClearEndsAnUnfinishedLineFirst) {
 TEST(ShownLines, TheLineTypedAtAPromptIsTypedAndWrapsWhereTheScreenWrapsIt) {
     Record record;
     bluedot::ScreenOutput screen = screen_with(record);
-    write_in(screen, 6, std::string(79, '>'));
-    screen.set_colour(7);
+    write_in(screen, bluedot::Colour::Brown, std::string(79, '>'));
+    screen.set_colour(bluedot::Colour::LightGrey);
     bluedot::LineEditor editor;
     screen.begin_edit();
     for (const char* key : {"l", "o", "o"}) editor.press(key);
