@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "console/scripted_console.hpp"
-#include "core/invariants.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "startup/startup.hpp"
+#include "turn/invariants.hpp"
+#include "turn/play.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bluedot;
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "a loaded game breaks its invariants: %s\n", broken->c_str());
         std::abort();
     }
-    if (auto broken = play_checked(game, next, broken_room)) {
+    if (auto broken = run_from(game, next, broken_room)) {
         std::fprintf(stderr, "invariant broken %s\n", broken->c_str());
         std::abort();
     }

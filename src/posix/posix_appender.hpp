@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screen/transcript.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Files in the current directory, through POSIX calls.
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

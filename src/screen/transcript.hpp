@@ -9,16 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
-
-// Where the transcript goes: a file opened for appending.
-class Appender {
-public:
-    virtual ~Appender() = default;
-    virtual FileError append(std::string_view bytes) = 0;
-};
 
 class Transcript {
 public:

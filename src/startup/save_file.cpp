@@ -1,5 +1,6 @@
 #include "startup/save_file.hpp"
 
+#include "files/file_names.hpp"
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 

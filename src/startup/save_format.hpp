@@ -25,19 +25,4 @@ std::vector<std::string> save_lines(const GameState& state);
 // value the game cannot use), and the state is left as it was.
 std::optional<std::string> read_save(std::string_view text, GameState& state);
 
-// True when the name can stand as a plain file name in the current
-// directory: not empty, not "." or "..", no "/" and no control character.
-// The player's name becomes the save file's name, so it must not be able to
-// point anywhere else.
-bool is_plain_file_name(std::string_view name);
-
-// True when Windows would read a save under this name as something else: a
-// device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and the COM and
-// LPT ports 1 to 3 with superscript digits, CONIN$, CONOUT$, in any letter
-// case, alone or before an extension), a name holding one of the
-// characters it keeps for paths and wildcards (\ : * ? " < > |), or one that
-// ends in a dot or a blank, which it drops. A player named CON would have the
-// save printed on the screen.
-bool windows_refuses_name(std::string_view name);
-
 }  // namespace bluedot

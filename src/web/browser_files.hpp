@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

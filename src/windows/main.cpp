@@ -10,6 +10,8 @@
 
 #include "core/game.hpp"
 #include "core/options.hpp"
+#include "screen/transcript.hpp"
+#include "turn/play.hpp"
 #include "windows/windows_appender.hpp"
 #include "windows/windows_console.hpp"
 #include "windows/windows_files.hpp"

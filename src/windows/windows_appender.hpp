@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "screen/transcript.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

@@ -1,6 +1,6 @@
 #include "windows/windows_files.hpp"
 
-#include "startup/save_format.hpp"
+#include "files/file_names.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot {

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

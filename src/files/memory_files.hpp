@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

@@ -2,7 +2,7 @@
 // What must hold between any two commands of a game, whatever was typed:
 // the player stands in a room, the clock's turn count is below an hour,
 // every story flag is 0 or 1, and the armor is what the worn things give.
-// The fuzzer and the soak check it after every command.
+// The fuzzer and the soak have the play loop check it after every command.
 
 #include <optional>
 #include <string>
@@ -17,13 +17,5 @@ std::optional<std::string> broken_invariant(const GameState& state);
 // Only the room: all a loaded game promises, since a save file may hold odd
 // values that break nothing (a flag of 2, a turn count far from the hour).
 std::optional<std::string> broken_room(const GameState& state);
-
-using InvariantCheck = std::optional<std::string> (*)(const GameState&);
-
-// Plays from `next` until the game is over or the typed input runs out,
-// checking after every command. Empty when the check always held. The
-// number of commands played goes to `commands` when one is given.
-std::optional<std::string> play_checked(Game& game, Next next, InvariantCheck check = broken_invariant,
-                                        long* commands = nullptr);
 
 }  // namespace bluedot

@@ -1,6 +1,4 @@
-#include "core/invariants.hpp"
-
-#include "turn/turn_loop.hpp"
+#include "turn/invariants.hpp"
 
 namespace bluedot {
 
@@ -22,26 +20,6 @@ std::optional<std::string> broken_invariant(const GameState& s) {
 
 std::optional<std::string> broken_room(const GameState& s) {
     if (!Room::is_room(s.room)) return "room is " + std::to_string(s.room);
-    return std::nullopt;
-}
-
-std::optional<std::string> play_checked(Game& game, Next next, InvariantCheck check, long* commands) {
-    long command = 0;
-    struct Count {
-        long& from;
-        long* to;
-        ~Count() {
-            if (to) *to = from;
-        }
-    } count{command, commands};
-    while (next != Next::GameOver) {
-        const bool is_command = next == Next::NextCommand;
-        next = is_command ? next_command(game) : show_room(game);
-        if (!is_command) continue;
-        ++command;
-        if (auto broken = check(game.state))
-            return "after command " + std::to_string(command) + " (\"" + game.state.command.line + "\"): " + *broken;
-    }
     return std::nullopt;
 }
 

@@ -1,4 +1,4 @@
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 

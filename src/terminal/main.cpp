@@ -10,7 +10,9 @@
 #include "core/options.hpp"
 #include "posix/posix_appender.hpp"
 #include "posix/posix_files.hpp"
+#include "screen/transcript.hpp"
 #include "terminal/terminal_console.hpp"
+#include "turn/play.hpp"
 
 int main(int argc, char** argv) {
     // Help, the version or a refused command line end the program here,

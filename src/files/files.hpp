@@ -40,6 +40,13 @@ public:
     virtual bool refuses_name(std::string_view /*name*/) const { return false; }
 };
 
+// Where the transcript goes: a file opened for appending.
+class Appender {
+public:
+    virtual ~Appender() = default;
+    virtual FileError append(std::string_view bytes) = 0;
+};
+
 // Writes a file whole or not at all: the pieces go, one write each, into
 // "<name>.tmp", which is synced, closed and then renamed over the name. When
 // any step fails, the temporary file is removed, a file already under the

@@ -1,4 +1,4 @@
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot {
 
