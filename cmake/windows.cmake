@@ -6,7 +6,7 @@
 # One executable that needs nothing beside it: the C++ runtime linked in.
 add_link_options(-static)
 
-bluedot_folder(windows src/windows/console_keys.cpp src/windows/console_screen.cpp src/windows/windows_appender.cpp
+bluedot_folder(windows src/windows/console_keys.cpp src/windows/console_screen.cpp
                src/windows/windows_console.cpp src/windows/windows_files.cpp src/windows/windows_text.cpp)
 
 add_executable(bluedot src/windows/main.cpp)

@@ -7,9 +7,11 @@ set(BLUEDOT_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
 # The game's tests: every *_test.cpp below tests/ but the folders of one
 # system (and the real program's, in pty/ and windows/console/).
 file(GLOB_RECURSE BLUEDOT_GAME_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/*_test.cpp)
-list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows)/")
+list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows|web)/")
 file(GLOB BLUEDOT_POSIX_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/posix/*_test.cpp)
 file(GLOB BLUEDOT_WINDOWS_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/windows/*_test.cpp)
+# The browser's files, under node.
+file(GLOB BLUEDOT_BROWSER_FILES_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/web/*_test.cpp)
 # The real program on a pseudo-terminal.
 file(GLOB BLUEDOT_PTY_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/pty/*_test.cpp)
 file(GLOB BLUEDOT_PTY_SUPPORT CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/pty/support/*.cpp)

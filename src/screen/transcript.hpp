@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/files.hpp"
 
@@ -15,7 +16,8 @@ namespace bluedot {
 
 class Transcript {
 public:
-    explicit Transcript(Appender& file) : file_(file) {}
+    // The copy goes to the end of the file of that name.
+    Transcript(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
 
     // One character as the screen shows it (a UTF-8 character whole).
     void put(std::string_view character);
@@ -28,7 +30,8 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    Appender& file_;
+    Files& files_;
+    std::string name_;
     std::string pending_;
     bool stopped_ = false;
 };

@@ -8,7 +8,6 @@
 
 #include "core/game.hpp"
 #include "core/options.hpp"
-#include "posix/posix_appender.hpp"
 #include "posix/posix_files.hpp"
 #include "screen/transcript.hpp"
 #include "terminal/terminal_console.hpp"
@@ -22,20 +21,17 @@ int main(int argc, char** argv) {
         return bluedot::give_answer(*answer);
     // A transcript that cannot be written is refused before the game starts,
     // not found missing after it.
-    std::unique_ptr<bluedot::PosixAppender> transcript_file;
+    bluedot::PosixFiles files;
     std::unique_ptr<bluedot::Transcript> transcript;
     if (options.transcript) {
-        transcript_file = std::make_unique<bluedot::PosixAppender>(*options.transcript);
-        if (!transcript_file->opened())
-            return bluedot::give_answer(
-                bluedot::transcript_refused(*options.transcript, transcript_file->error()));
-        transcript = std::make_unique<bluedot::Transcript>(*transcript_file);
+        if (const bluedot::FileError why = files.append(*options.transcript, ""))
+            return bluedot::give_answer(bluedot::transcript_refused(*options.transcript, *why));
+        transcript = std::make_unique<bluedot::Transcript>(files, *options.transcript);
     }
     bluedot::TerminalConsole console(STDIN_FILENO, STDOUT_FILENO, bluedot::colours_wanted(std::getenv("NO_COLOR")));
     console.set_transcript(transcript.get());
     console.warn_if_narrow();
     bluedot::SeededRandom random(options.seed ? *options.seed : std::random_device{}());
-    bluedot::PosixFiles files;
     bluedot::Game game(console, random, files);
     bluedot::play(game);
     console.restore();

@@ -4,7 +4,7 @@
 //
 // Each localStorage write lands whole or not at all, so a save keeps the
 // terminal's order of steps: the new save is written whole under
-// "<name>.tmp" (the sync), then put in the place of the old one (the
+// "<name>.tmp", then put in the place of the old one (the
 // rename). A full storage (as some private windows keep it, with no room
 // at all) or a storage switched off makes one of those steps fail, and the
 // earlier save stays exactly as it was.
@@ -18,17 +18,12 @@ namespace bluedot {
 class BrowserFiles : public Files {
 public:
     std::optional<std::string> read_file(const std::string& name) override;
-    FileError create(const std::string& name) override;
-    FileError write(std::string_view bytes) override;
-    FileError sync() override;
-    FileError close() override;
-    FileError rename(const std::string& from, const std::string& to) override;
+    FileError append(const std::string& name, std::string_view bytes) override;
     void remove(const std::string& name) override;
 
-private:
-    std::string open_name_;
-    std::string written_;
-    bool open_ = false;
+protected:
+    FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;
+    FileError rename(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace bluedot

@@ -91,6 +91,17 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
+  # The browser's files, on a stand-in for the page's storage.
+  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+  target_include_directories(bluedot_node_browser_files_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
+  target_link_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS}
+                      --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
+  set_property(TARGET bluedot_node_browser_files_tests APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
+  target_link_libraries(bluedot_node_browser_files_tests PRIVATE bluedot_files gtest gtest_main)
+  bluedot_own(bluedot_node_browser_files_tests)
+  gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
+
   add_executable(bluedot_node_soak ${PROJECT_SOURCE_DIR}/tests/soak/soak.cpp)
   target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn)
   bluedot_own(bluedot_node_soak)

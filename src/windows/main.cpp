@@ -12,7 +12,6 @@
 #include "core/options.hpp"
 #include "screen/transcript.hpp"
 #include "turn/play.hpp"
-#include "windows/windows_appender.hpp"
 #include "windows/windows_console.hpp"
 #include "windows/windows_files.hpp"
 #include "windows/windows_text.hpp"
@@ -26,21 +25,18 @@ int wmain(int argc, wchar_t** argv) {
         bluedot::parse_options(std::vector<std::string_view>(arguments.begin(), arguments.end()));
     if (const std::optional<bluedot::Answer> answer = bluedot::answer_without_playing(options))
         return bluedot::give_answer(*answer);
-    std::unique_ptr<bluedot::WindowsAppender> transcript_file;
+    bluedot::WindowsFiles files;
     std::unique_ptr<bluedot::Transcript> transcript;
     if (options.transcript) {
-        transcript_file = std::make_unique<bluedot::WindowsAppender>(*options.transcript);
-        if (!transcript_file->opened())
-            return bluedot::give_answer(
-                bluedot::transcript_refused(*options.transcript, transcript_file->error()));
-        transcript = std::make_unique<bluedot::Transcript>(*transcript_file);
+        if (const bluedot::FileError why = files.append(*options.transcript, ""))
+            return bluedot::give_answer(bluedot::transcript_refused(*options.transcript, *why));
+        transcript = std::make_unique<bluedot::Transcript>(files, *options.transcript);
     }
     bluedot::WindowsConsole console(GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
                                     bluedot::colours_wanted(std::getenv("NO_COLOR")));
     console.set_transcript(transcript.get());
     console.warn_if_narrow();
     bluedot::SeededRandom random(options.seed ? *options.seed : std::random_device{}());
-    bluedot::WindowsFiles files;
     bluedot::Game game(console, random, files);
     bluedot::play(game);
     console.restore();

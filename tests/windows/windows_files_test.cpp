@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files_contract.hpp"
 #include "save_games.hpp"
 #include "startup/save_file.hpp"
 #include "windows/windows_files.hpp"
@@ -25,23 +26,26 @@ std::wstring wide(const std::string& utf8) {
     return text;
 }
 
-// The current folder is a new empty one for the test, and is removed after.
-class InAFolderOfItsOwn : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The current folder is a new empty one, removed after.
+class FolderOfItsOwn {
+public:
+    FolderOfItsOwn() {
         wchar_t temporary[MAX_PATH];
-        ASSERT_GT(GetTempPathW(MAX_PATH, temporary), 0u);
+        if (GetTempPathW(MAX_PATH, temporary) == 0) ADD_FAILURE() << "no temporary folder";
         folder_ = std::wstring(temporary) + L"bluedot-files-" + std::to_wstring(GetCurrentProcessId());
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
+        if (!CreateDirectoryW(folder_.c_str(), nullptr)) ADD_FAILURE() << "the folder cannot be made";
         wchar_t previous[MAX_PATH];
         GetCurrentDirectoryW(MAX_PATH, previous);
         previous_ = previous;
-        ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
+        if (!SetCurrentDirectoryW(folder_.c_str())) ADD_FAILURE() << "the folder cannot be entered";
     }
-    void TearDown() override {
+    ~FolderOfItsOwn() {
         SetCurrentDirectoryW(previous_.c_str());
         remove_all(folder_);
     }
+    FolderOfItsOwn(const FolderOfItsOwn&) = delete;
+    FolderOfItsOwn& operator=(const FolderOfItsOwn&) = delete;
+
     static void remove_all(const std::wstring& path) {
         WIN32_FIND_DATAW found;
         const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
@@ -58,6 +62,23 @@ protected:
         }
         RemoveDirectoryW(path.c_str());
     }
+
+private:
+    std::wstring folder_;
+    std::wstring previous_;
+};
+
+// Windows names are one file whatever their letter case.
+struct InAWindowsFolder {
+    static constexpr bool kLetterCaseCounts = false;
+    FolderOfItsOwn folder;
+    WindowsFiles files;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Windows, FilesContract, InAWindowsFolder);
+
+class InAFolderOfItsOwn : public ::testing::Test {
+protected:
     // The names in the folder, as Windows has them.
     static std::vector<std::wstring> names() {
         std::vector<std::wstring> all;
@@ -88,8 +109,7 @@ protected:
         CloseHandle(file);
     }
 
-    std::wstring folder_;
-    std::wstring previous_;
+    FolderOfItsOwn folder_;
 };
 
 TEST_F(InAFolderOfItsOwn, TheSecondSaveReplacesTheFirstByteForByte) {
@@ -139,7 +159,7 @@ TEST_F(InAFolderOfItsOwn, AFailingStepKeepsTheEarlierSaveAndSaysWhy) {
         } else {
             EXPECT_EQ(read(L"Sam.sav.tmp"), "(no file)") << "the temporary file is taken away";
         }
-        remove_all(f.folder);
+        FolderOfItsOwn::remove_all(f.folder);
         EXPECT_TRUE(names().empty());
     }
 }
@@ -165,9 +185,8 @@ TEST(WindowsFilesErrors, AFullDiskIsDiskFull) {
     // Under wine the full device of the machine it runs on takes no byte, as
     // a disk that has no room left.
     WindowsFiles files;
-    if (files.create("Z:\\dev\\full")) GTEST_SKIP() << "no full device here";
-    EXPECT_EQ(files.write("Sam\r\n"), "Disk full");
-    files.close();
+    if (files.append("Z:\\dev\\full", "")) GTEST_SKIP() << "no full device here";
+    EXPECT_EQ(files.append("Z:\\dev\\full", "Sam\r\n"), "Disk full");
 }
 
 TEST(WindowsFilesErrors, OtherErrorsInTheSystemsWordsWithoutItsFullStop) {
