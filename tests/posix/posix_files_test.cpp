@@ -15,34 +15,12 @@
 #include "files_contract.hpp"
 #include "posix/posix_files.hpp"
 #include "save_games.hpp"
+#include "temporary_folder.hpp"
 
 namespace bluedot {
 namespace {
 
 using namespace bluedot::testing;
-
-// Changes the current directory to a new empty folder, and back again.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/bluedot-save-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) ADD_FAILURE() << "no temporary folder";
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-    }
-    ~TemporaryFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(folder_);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-private:
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
-};
 
 struct InAFolderOnDisk {
     static constexpr bool kLetterCaseCounts = true;

@@ -5,12 +5,14 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "files_contract.hpp"
 #include "save_games.hpp"
 #include "startup/save_file.hpp"
+#include "temporary_folder.hpp"
 #include "windows/windows_files.hpp"
 
 namespace bluedot {
@@ -26,57 +28,16 @@ std::wstring wide(const std::string& utf8) {
     return text;
 }
 
-// The current folder is a new empty one, removed after.
-class FolderOfItsOwn {
-public:
-    FolderOfItsOwn() {
-        wchar_t temporary[MAX_PATH];
-        if (GetTempPathW(MAX_PATH, temporary) == 0) ADD_FAILURE() << "no temporary folder";
-        folder_ = std::wstring(temporary) + L"bluedot-files-" + std::to_wstring(GetCurrentProcessId());
-        if (!CreateDirectoryW(folder_.c_str(), nullptr)) ADD_FAILURE() << "the folder cannot be made";
-        wchar_t previous[MAX_PATH];
-        GetCurrentDirectoryW(MAX_PATH, previous);
-        previous_ = previous;
-        if (!SetCurrentDirectoryW(folder_.c_str())) ADD_FAILURE() << "the folder cannot be entered";
-    }
-    ~FolderOfItsOwn() {
-        SetCurrentDirectoryW(previous_.c_str());
-        remove_all(folder_);
-    }
-    FolderOfItsOwn(const FolderOfItsOwn&) = delete;
-    FolderOfItsOwn& operator=(const FolderOfItsOwn&) = delete;
-
-    static void remove_all(const std::wstring& path) {
-        WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..") continue;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    remove_all(path + L"\\" + name);
-                else
-                    DeleteFileW((path + L"\\" + name).c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    }
-
-private:
-    std::wstring folder_;
-    std::wstring previous_;
-};
-
 // Windows names are one file whatever their letter case.
 struct InAWindowsFolder {
     static constexpr bool kLetterCaseCounts = false;
-    FolderOfItsOwn folder;
+    TemporaryFolder folder;
     WindowsFiles files;
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Windows, FilesContract, InAWindowsFolder);
 
+// The current folder is a new empty one for the test, and is removed after.
 class InAFolderOfItsOwn : public ::testing::Test {
 protected:
     // The names in the folder, as Windows has them.
@@ -109,7 +70,7 @@ protected:
         CloseHandle(file);
     }
 
-    FolderOfItsOwn folder_;
+    TemporaryFolder folder_;
 };
 
 TEST_F(InAFolderOfItsOwn, TheSecondSaveReplacesTheFirstByteForByte) {
@@ -159,7 +120,7 @@ TEST_F(InAFolderOfItsOwn, AFailingStepKeepsTheEarlierSaveAndSaysWhy) {
         } else {
             EXPECT_EQ(read(L"Sam.sav.tmp"), "(no file)") << "the temporary file is taken away";
         }
-        FolderOfItsOwn::remove_all(f.folder);
+        std::filesystem::remove_all(std::filesystem::path(f.folder));
         EXPECT_TRUE(names().empty());
     }
 }
