@@ -8,7 +8,7 @@
 #
 # The build and the include check both read this file.
 
-set(BLUEDOT_FOLDERS world files console core ending phone combat verbs startup turn screen posix terminal windows web)
+set(BLUEDOT_FOLDERS world files console core ending phone combat verbs startup turn screen program posix terminal windows web)
 
 set(BLUEDOT_BELOW_world)
 set(BLUEDOT_BELOW_files)
@@ -24,11 +24,14 @@ set(BLUEDOT_BELOW_startup verbs)
 set(BLUEDOT_BELOW_turn startup)
 # Under every front end: the wrap, the colours, the keys, the line editor.
 set(BLUEDOT_BELOW_screen console files)
+# The program around a game on a system of its own: the command line, the
+# transcript, the seed, the game on the front end's console.
+set(BLUEDOT_BELOW_program screen turn)
 # Files on a POSIX system.
 set(BLUEDOT_BELOW_posix files)
 # The front ends: each plays the whole game.
-set(BLUEDOT_BELOW_terminal screen posix turn)
-set(BLUEDOT_BELOW_windows screen turn)
+set(BLUEDOT_BELOW_terminal program posix)
+set(BLUEDOT_BELOW_windows program)
 set(BLUEDOT_BELOW_web screen turn)
 
 # Every folder `folder` may include: itself and all below it, in
