@@ -34,7 +34,7 @@ void title(Game& game) {
     colour(game, 13);
     print_inline(game, "*** ");
     colour(game, 5);
-    print_inline(game, "Version 1.20c ");
+    print_inline(game, std::string("Version ") + kVersion + " ");
     colour(game, 13);
     print(game, "***");
     colour(game, 15);
