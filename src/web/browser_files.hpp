@@ -17,16 +17,16 @@ namespace bluedot {
 
 class BrowserFiles : public Files {
 public:
-    std::optional<std::string> read_file(const std::string& name) override;
     // The stored value read, and stored again with the bytes after it.
     FileError append(const std::string& name, std::string_view bytes) override;
+    std::optional<std::string> read_file(const std::string& name) override;
     void remove(const std::string& name) override;
 
 protected:
-    // The pieces stored as one value: the step that a full storage fails.
-    FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;
     // A copy under the new name, then the old one removed.
     FileError rename(const std::string& from, const std::string& to) override;
+    // The pieces stored as one value: the step that a full storage fails.
+    FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;
 };
 
 }  // namespace bluedot
