@@ -14,7 +14,8 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install package bench clean windows windows-test web web-play test-web bench-web
+.PHONY: all build play test check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
+	dist dist-test
 
 all: build
 
@@ -86,6 +87,20 @@ package:
 	cmake --build --preset default -j $(JOBS) --target bluedot bluedot_manual_gz
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 
+# The release files a player downloads, in $(DIST)/ (packaging/dist.sh): the
+# source tarball, the Debian package, the Windows zip, the web zip, the page
+# in one file and SHA256SUMS, built from the commit checked out (changes not
+# committed are left out) in $(DIST_BUILD)/, every time anew.
+DIST ?= dist
+DIST_BUILD ?= build-dist
+dist:
+	packaging/dist.sh $(DIST) $(DIST_BUILD) $(JOBS)
+
+# The release files built twice at once, compared byte for byte, and each
+# unpacked and played (tests/dist/run.sh).
+dist-test:
+	tests/dist/run.sh $(JOBS)
+
 # The console measured against this machine's own limits, in a build of its
 # own; writes bench/RESULTS.md. Not a test: `make test` never runs it.
 bench:
@@ -112,7 +127,8 @@ windows-test: windows
 	ctest --preset windows -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(CROSS_BUILD) $(DIST_BUILD) $(DIST) \
+	  $(POSIX_BUILD) $(LIBCXX_BUILD)
 
 # ---- The browser build ------------------------------------------------------
 # `make web` builds the page into $(WEB_BUILD)/site with Debian's emscripten
@@ -138,3 +154,68 @@ bench-web:
 	@if $(WEB_TOOLS); then $(MAKE) --no-print-directory web && \
 	  NODE_PATH=$(CURDIR)/$(WEB_BUILD)/npm/node_modules node bench/web_bench.js $(WEB_BUILD)/site bench/RESULTS.md; \
 	else $(call left_out,The browser bench,em++$(,) node$(,) npm and chromium); fi
+
+# ---- The same bytes on every build -----------------------------------------
+# The terminal build, the core under node and bluedot.exe under wine play the
+# seeded scripts of tests/cross/scripts and the walkthrough's solution, input
+# from a file: what they show and the saves they write must be the same,
+# byte for byte. `make test` runs it with every build this machine has the
+# tools for (the node player needs em++ and node).
+CROSS_BUILD = build-cross
+NODE_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null
+.PHONY: test-cross
+test: test-cross
+test-cross: build
+	@if $(NODE_TOOLS); then emcmake cmake --preset web $(CMAKE_FLAGS) && \
+	  cmake --build --preset web -j $(JOBS) --target bluedot_node_player; \
+	else $(call left_out,The node player in the test of the same bytes,em++ and node); fi
+	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows; \
+	else $(call left_out,bluedot.exe in the test of the same bytes,MinGW-w64$(,) wine and tmux); fi
+	WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix tests/cross/same_bytes.sh $(CROSS_BUILD) \
+	  terminal=$(BUILD)/bluedot node=$(WEB_BUILD)/bluedot_node_player.js windows=$(WINDOWS_BUILD)/bluedot.exe
+
+# ---- The terminal build on POSIX alone ---------------------------------------
+# Two more builds of the game and its tests, each in a folder of its own
+# (the presets posix and libcxx), show that the terminal front end needs
+# nothing of Linux; `make test` runs both. `make posix-test`: every call that
+# Linux has and macOS or the BSDs lack is poisoned in every file
+# (tests/portability/linux_only_calls.hpp), and the files that call the
+# system are compiled once more as POSIX.1-2008 without GNU extensions (the
+# rest cannot be: on glibc the C++ library itself needs them). `make
+# libcxx-test`: clang and libc++, the compiler and library of macOS, with
+# GoogleTest built from its Debian sources by the same pair. Their test
+# presets leave out the install and package tests, which belong to the
+# Debian build.
+POSIX_BUILD = build-posix
+LIBCXX_BUILD = build-libcxx
+GTEST_SOURCE ?= /usr/src/googletest
+PORTABLE_TARGETS = bluedot bluedot_tests bluedot_pty_tests bluedot_soak
+POSIX_ONLY = -include $(CURDIR)/tests/portability/linux_only_calls.hpp
+POSIX_SOURCES = $(wildcard src/terminal/*.cpp src/posix/*.cpp tests/pty/support/*.cpp)
+LIBCXX = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
+LIBCXX_TOOLS = command -v clang++ >/dev/null && test -e $(GTEST_SOURCE)/CMakeLists.txt \
+	&& printf '\043include <version>\nint main(){}\n' | clang++ -stdlib=libc++ -x c++ - -o /dev/null 2>/dev/null
+.PHONY: portable-test posix-test libcxx-test
+
+test: portable-test
+portable-test: posix-test libcxx-test
+
+posix-test:
+	cmake --preset posix "-DCMAKE_CXX_FLAGS=$(POSIX_ONLY)" $(CMAKE_FLAGS)
+	$(CXX) -std=c++20 -fsyntax-only -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L $(POSIX_ONLY) -Isrc -Itests/pty/support $(POSIX_SOURCES)
+	cmake --build --preset posix -j $(JOBS) --target $(PORTABLE_TARGETS)
+	ctest --preset posix -j $(JOBS)
+
+libcxx-test:
+	@if $(LIBCXX_TOOLS); then $(MAKE) --no-print-directory libcxx-build; \
+	else $(call left_out,The build with clang and libc++ and its tests,clang++$(,) libc++ and GoogleTest's sources in $(GTEST_SOURCE)); fi
+
+.PHONY: libcxx-build
+libcxx-build:
+	cmake -S $(GTEST_SOURCE) -B $(LIBCXX_BUILD)/googletest -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LIBCXX) -DCMAKE_C_COMPILER=clang \
+	  -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX=$(abspath $(LIBCXX_BUILD))/googletest-install
+	cmake --build $(LIBCXX_BUILD)/googletest -j $(JOBS)
+	cmake --install $(LIBCXX_BUILD)/googletest >/dev/null
+	cmake --preset libcxx $(LIBCXX) $(CMAKE_FLAGS)
+	cmake --build --preset libcxx -j $(JOBS) --target $(PORTABLE_TARGETS)
+	ctest --preset libcxx -j $(JOBS)

@@ -41,7 +41,7 @@ void show_description(bluedot::Game& game, int room, bool funky) {
         bluedot::print_funky(game, text);
         bluedot::print(game, "");
     } else {
-        bluedot::colour(game, 7);
+        bluedot::colour(game, bluedot::Colour::LightGrey);
         bluedot::print(game, text);
     }
     // The game's output reaches the terminal when it waits; a pause of no

@@ -9,11 +9,26 @@ add_link_options(-static)
 bluedot_folder(windows src/windows/console_keys.cpp src/windows/console_screen.cpp
                src/windows/windows_console.cpp src/windows/windows_files.cpp src/windows/windows_text.cpp)
 
-add_executable(bluedot src/windows/main.cpp)
+# The icon, the version information and the manifest, compiled with the
+# game's version into a resource object of its own (windres takes none of
+# the compiler's warning options).
+set(BLUEDOT_WINDOWS_DIR ${PROJECT_SOURCE_DIR}/src/windows)
+string(REPLACE "," "." BLUEDOT_VERSION_DOTS "${BLUEDOT_VERSION_NUMBERS}")
+set(BLUEDOT_MANIFEST ${CMAKE_BINARY_DIR}/bluedot.manifest)
+configure_file(${BLUEDOT_WINDOWS_DIR}/bluedot.manifest ${BLUEDOT_MANIFEST} @ONLY)
+configure_file(${BLUEDOT_WINDOWS_DIR}/bluedot.rc.in ${CMAKE_BINARY_DIR}/bluedot.rc @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bluedot_resources.o
+                   COMMAND ${CMAKE_RC_COMPILER} -O coff -i ${CMAKE_BINARY_DIR}/bluedot.rc
+                           -o ${CMAKE_BINARY_DIR}/bluedot_resources.o
+                   DEPENDS ${CMAKE_BINARY_DIR}/bluedot.rc ${BLUEDOT_MANIFEST} ${BLUEDOT_WINDOWS_DIR}/bluedot.ico
+                   VERBATIM)
+
+add_executable(bluedot src/windows/main.cpp ${CMAKE_BINARY_DIR}/bluedot_resources.o)
 target_link_libraries(bluedot PRIVATE bluedot_windows)
 bluedot_own(bluedot)
-# wmain: the command line in UTF-16, whatever the code page.
-target_link_options(bluedot PRIVATE -s -municode)
+# wmain: the command line in UTF-16, whatever the code page. No time in the
+# header: the same sources link to the same bytes.
+target_link_options(bluedot PRIVATE -s -municode -Wl,--no-insert-timestamp)
 set_target_properties(bluedot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 if(NOT BLUEDOT_TESTS)
@@ -45,6 +60,10 @@ target_compile_options(bluedot_tests PRIVATE ${BLUEDOT_GTEST_WIN32})
 bluedot_own(bluedot_tests)
 # Under wine the source tree is on drive Z:.
 target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="Z:${PROJECT_SOURCE_DIR}/tests/transcripts")
+# The exe's resources, read as Explorer reads them.
+target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_EXE_PATH=L"Z:$<TARGET_FILE:bluedot>")
+target_link_libraries(bluedot_tests PRIVATE version gdi32)
+add_dependencies(bluedot_tests bluedot)
 
 # Starts a program in its console and tells how it left the console.
 add_executable(bluedot_console_keeper tests/windows/console_keeper.cpp)

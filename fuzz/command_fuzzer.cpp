@@ -1,12 +1,14 @@
 // Whole games from arbitrary input. The input is split at a 0 byte: before
 // it the typed lines, after it the random draws. A first line that starts
-// with "@" sets the game up instead of a new game: each byte after the "@"
-// picks a room, a location or a flag, so the fuzzer reaches late game states
-// without playing there.
+// with "@" sets the game up instead of a new game: the bytes after the "@"
+// pick a room, where a thing or a character is, or a flag, so the fuzzer
+// reaches late game states without playing there. Only states that play
+// itself can make: a weapon is wielded by typing "wield", as in play.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "console/scripted_console.hpp"
 #include "files/memory_files.hpp"
@@ -18,21 +20,45 @@ namespace {
 
 using namespace bluedot;
 
+bool wearable(int row) {
+    for (int worn : kWearable)
+        if (worn == row) return true;
+    return false;
+}
+
+// Where play can put the row: a character stays where it stands or is
+// killed (the dog and the cat cannot be); a thing lies in any room, is in
+// the player's hands, is worn if it can be, or went to Sally (Video Stop's
+// purchases), the Drugie (the drugs, eaten) or Fred (his food, sold back).
+void put_row(GameState& s, int row, unsigned place) {
+    if (Row::is_character(row)) {
+        if (place % 2 == 1 && row != Row::Dog && row != Row::Cat) s.object_location[row] = Location::Killed;
+        return;
+    }
+    if (place < 150) {
+        s.object_location[row] = static_cast<int16_t>(place % Room::Last + 1);
+        return;
+    }
+    static constexpr int16_t kCodes[] = {Location::Carried, Location::Worn, Location::held_by(Row::Sally),
+                                         Location::held_by(Row::Drugie), Location::held_by(Row::Fred)};
+    const int16_t code = kCodes[(place - 150) % std::size(kCodes)];
+    s.object_location[row] = code == Location::Worn && !wearable(row) ? Location::Carried : code;
+}
+
+// Each item is a byte that says what it sets, then its value: one byte, or
+// for a location the row and the place.
 void set_up_from(const std::string& bytes, GameState& s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
     for (std::size_t i = 1; i + 1 < bytes.size(); i += 2) {
-        const auto what = static_cast<unsigned char>(bytes[i]);
-        const auto value = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned what = byte(i);
+        const unsigned value = byte(i + 1);
         switch (what % 8) {
             case 0: s.room = static_cast<int16_t>(value % Room::Last + 1); break;
             case 1: {
-                // Any code the game itself gives: a room, carried, wielded,
-                // worn, killed, held by a character.
-                static constexpr int16_t kCodes[] = {Location::Carried, Location::Wielded, Location::Worn,
-                                                     Location::Killed, Location::held_by(Row::Sally),
-                                                     Location::held_by(Row::Drugie), Location::held_by(Row::Fred)};
-                const int row = value % (Row::Last - Row::FirstThing + 1) + Row::FirstThing;
-                const std::size_t pick = (value / 43u) % 8u;
-                s.object_location[row] = pick < 7 ? kCodes[pick] : static_cast<int16_t>(value % Room::Last + 1);
+                if (i + 2 >= bytes.size()) break;  // a row without its place
+                const int row = static_cast<int>(value % (Row::Last - Row::FirstThing + 1)) + Row::FirstThing;
+                put_row(s, row, byte(i + 2));
+                ++i;  // the place took a byte more
                 break;
             }
             case 2: s.gun_lesson = value & 1; break;
@@ -72,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = first; i < lines.size(); ++i) console.type_line(lines[i]);
 
-    if (auto broken = run_from(game, Next::ShowRoom, broken_invariant)) {
+    if (auto broken = run_from(game, Next::ShowRoom, kPlayChecks)) {
         std::fprintf(stderr, "invariant broken %s\n", broken->c_str());
         std::abort();
     }

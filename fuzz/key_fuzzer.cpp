@@ -7,6 +7,7 @@
 //
 // The first byte of the input says how the rest arrives: in pieces of
 // 1 to 16 bytes, so sequences and characters are also cut in the middle.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,18 +28,45 @@ using namespace bluedot;
     std::abort();
 }
 
-bool is_text(const std::string& character) { return is_text_key(character); }
+// The game's own test of a character, asked once per single byte and input:
+// a long line is looked at again and again, and nearly all of it is single
+// bytes.
+class TextCharacters {
+public:
+    bool operator()(const std::string& character) {
+        if (character.size() != 1) return is_text_key(character);
+        signed char& known = single_[static_cast<unsigned char>(character[0])];
+        if (known < 0) known = is_text_key(character) ? 1 : 0;
+        return known == 1;
+    }
 
-// The editor on its own: its invariants after every key.
+private:
+    std::array<signed char, 256> single_ = filled(-1);
+    static std::array<signed char, 256> filled(signed char value) {
+        std::array<signed char, 256> bytes;
+        bytes.fill(value);
+        return bytes;
+    }
+};
+
+// The editor on its own: its invariants after every key. Only the characters
+// from the first one the editor reports changed are looked at again (those
+// before it were looked at after an earlier key), so that a long line costs
+// what its edits cost and not its length at every key. A wrong report would
+// leave the screen wrong as well, which type_at_prompts catches.
 void edit_key_by_key(const std::deque<std::string>& keys) {
     History history;
     LineEditor editor(&history);
+    TextCharacters is_text;
     for (const std::string& key : keys) {
         const LineEditor::Outcome outcome = editor.press(key);
-        if (editor.characters().size() > kLongestLine) fail("the line grew past its limit");
-        if (editor.cursor() > editor.characters().size()) fail("the cursor left the line");
-        for (const std::string& character : editor.characters())
-            if (!is_text(character)) fail("a character that is no text");
+        const std::vector<std::string>& characters = editor.characters();
+        if (characters.size() > kLongestLine) fail("the line grew past its limit");
+        if (editor.cursor() > characters.size()) fail("the cursor left the line");
+        const std::size_t from = editor.take_change();
+        if (from != LineEditor::kUnchanged)
+            for (std::size_t i = from; i < characters.size(); ++i)
+                if (!is_text(characters[i])) fail("a character that is no text");
         if (outcome != LineEditor::Outcome::Editing) {
             history.add(editor.text());
             editor = LineEditor(&history);
@@ -62,7 +90,9 @@ std::string shown(const vt::Screen& screen) {
     return text;
 }
 
-// The whole console: each line is typed at a prompt on a cleared screen.
+// The whole console: each line is typed at a prompt on a cleared screen. One
+// screen takes every byte sent, as a terminal would; it is read at every
+// Enter, and at the end it must have known every byte sent after the last.
 void type_at_prompts(const uint8_t* data, std::size_t size) {
     screen_test::FakeFrontEnd console;
     const std::size_t piece = data[0] % 16 + 1;
@@ -70,12 +100,23 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 1; i < size; i += piece, at += 10)
         console.arrive(at, std::string(reinterpret_cast<const char*>(data) + i, std::min(piece, size - i)));
     console.end_input();
+    // Made blank again for every input by copying, not made anew: its
+    // 2,000 cells are then written over in place instead of allocated.
+    static const vt::Screen blank(kScreenColumns, 25);
+    static vt::Screen screen = blank;
+    screen = blank;
+    std::size_t shown_up_to = 0;
+    auto show_what_was_sent = [&] {
+        const std::string& sent = console.sent();
+        screen.write(std::string_view(sent).substr(shown_up_to));
+        shown_up_to = sent.size();
+        if (screen.unknown() != 0) fail("a sequence the screen does not know");
+    };
     for (int prompt = 0; prompt < 64; ++prompt) {
-        const std::size_t sent_before = console.sent().size();
         console.clear_screen();
-        console.set_colour(6);
+        console.set_colour(Colour::Brown);
         console.print_inline(">");
-        console.set_colour(7);
+        console.set_colour(Colour::LightGrey);
         const std::optional<std::string> line =
             prompt % 3 == 2 ? console.read_line("", false) : console.read_command_line();
         if (!line) break;
@@ -83,13 +124,12 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
         for (char c : *line) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         if (characters > kLongestLine) fail("a line past the limit reached the game");
         if (*line != trim_blanks(*line)) fail("blanks at the ends of a line");
-        vt::Screen screen(kScreenColumns, 25);
-        screen.write(console.sent().substr(sent_before));
-        if (screen.unknown() != 0) fail("a sequence the screen does not know");
+        show_what_was_sent();
         const std::string text = shown(screen);
         if (text.empty() || text[0] != '>' || trim_blanks(text.substr(1)) != *line)
             fail("the screen does not show the line the game got");
     }
+    show_what_was_sent();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Any bytes as the save file: the loader gives a game or its clear error
 // stop, never a crash or a read out of bounds, and a loaded game stands in
-// a room while a few commands are played on it.
+// a room while a short game is played on it: a look, the inventory, a fight
+// with whoever is there, a few moves, the score and a save.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "console/scripted_console.hpp"
 #include "files/memory_files.hpp"
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.files["Sam.sav"] = std::string(reinterpret_cast<const char*>(data), size);
     Game game(console, random, files);
     for (int page = 0; page < 3; ++page) console.press_key(" ");
-    for (const char* line : {"y", "Sam", "look", "score", "i", "n", "e", "s", "w", "save"}) console.type_line(line);
+    for (const char* line : {"y", "Sam"}) console.type_line(line);
 
     const Next next = start_up(game);
     if (next == Next::GameOver) return 0;  // the orderly stop on a bad file
@@ -29,7 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "a loaded game breaks its invariants: %s\n", broken->c_str());
         std::abort();
     }
-    if (auto broken = run_from(game, next, broken_room)) {
+    for (const char* line : {"look", "i"}) console.type_line(line);
+    // Everyone and everything in the room is asked to fight, in the order of
+    // the rows: whoever can be fought fights, the others refuse.
+    for (int row = Row::Sally; row <= Row::Last; ++row)
+        if (game.state.object_location[row] == game.state.room) console.type_line("kill " + game.world.objects[row].noun);
+    for (const char* line : {"n", "e", "s", "w", "score", "save"}) console.type_line(line);
+    if (auto broken = run_from(game, next, {broken_room, fight_limit_of_stored})) {
         std::fprintf(stderr, "invariant broken %s\n", broken->c_str());
         std::abort();
     }

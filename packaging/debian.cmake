@@ -1,6 +1,7 @@
 # The Debian package, built by `make package` with CPack: the game in
-# /usr/games, its manual page gzipped in section 6, the copyright file in
-# /usr/share/doc/bluedot. These files make a component of their own that a
+# /usr/games, its manual page gzipped in section 6, the copyright file, the
+# README and the walkthrough in /usr/share/doc/bluedot (where --help sends the
+# player). These files make a component of their own that a
 # plain `cmake --install` (`make install`) leaves out, so an install into a
 # prefix keeps its bin/ and share/man/ layout.
 
@@ -14,7 +15,8 @@ add_custom_target(bluedot_manual_gz ALL DEPENDS bluedot.6.gz)
 
 install(TARGETS bluedot RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/bluedot.6.gz" DESTINATION share/man/man6 COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${PROJECT_SOURCE_DIR}/README.md"
+              "${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bluedot)

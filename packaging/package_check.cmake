@@ -1,7 +1,7 @@
 # Builds the Debian package from a build folder, checks what its control file
 # says and where its files go, unpacks it and starts the packaged game with
 # --version.
-#   cmake -DBUILD_DIR=... -DMANUAL=<the built manual page> -DVERSION=... -P package_check.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DMANUAL=<the built manual page> -DVERSION=... -P package_check.cmake
 set(out "${BUILD_DIR}/package-check")
 file(REMOVE_RECURSE "${out}")
 
@@ -45,7 +45,8 @@ endif()
 
 # The files, and nothing of a prefix install's layout.
 run("dpkg-deb -c" dpkg-deb -c "${deb}")
-foreach(file "./usr/games/bluedot" "./usr/share/man/man6/bluedot.6.gz" "./usr/share/doc/bluedot/copyright")
+foreach(file "./usr/games/bluedot" "./usr/share/man/man6/bluedot.6.gz" "./usr/share/doc/bluedot/copyright"
+             "./usr/share/doc/bluedot/README.md" "./usr/share/doc/bluedot/WALKTHROUGH.md")
   string(FIND "${output}" " ${file}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package has no ${file}:\n${output}")
@@ -65,7 +66,24 @@ file(READ "${MANUAL}" page)
 if(NOT output STREQUAL page)
   message(FATAL_ERROR "the packaged manual page is not the build's (man/bluedot.6.in with its version)")
 endif()
+foreach(pair "README.md=README.md" "WALKTHROUGH.md=docs/WALKTHROUGH.md" "copyright=packaging/copyright")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 installed)
+  list(GET pair 1 source)
+  file(READ "${out}/root/usr/share/doc/bluedot/${installed}" packaged)
+  file(READ "${SOURCE_DIR}/${source}" original)
+  if(NOT packaged STREQUAL original)
+    message(FATAL_ERROR "the packaged /usr/share/doc/bluedot/${installed} is not ${source}")
+  endif()
+endforeach()
+
+# The game answers with its version and licence, and its help sends the
+# player to the documents the package installed.
 run("the packaged game" "${out}/root/usr/games/bluedot" --version)
-if(NOT output STREQUAL "bluedot (Blue Dot Markdown) ${VERSION}\n")
+if(NOT output MATCHES "^bluedot \\(Blue Dot Markdown\\) ${VERSION}\n.*\nLicense MIT: ")
   message(FATAL_ERROR "the packaged game's --version said: ${output}")
+endif()
+run("the packaged game" "${out}/root/usr/games/bluedot" --help)
+if(NOT output MATCHES "\n[^\n]*/usr/share/doc/bluedot/\n$")
+  message(FATAL_ERROR "the packaged game's --help ends without the documents' folder: ${output}")
 endif()

@@ -7,18 +7,59 @@
 namespace bluedot {
 namespace {
 
-// A fight line: text, the opponent's name, text; then the pause, if any.
-void say_about(Game& game, std::string_view before, int opponent, std::string_view after, int seconds = 0) {
-    print_inline(game, before);
-    print_inline(game, object_name(game, opponent));
-    print(game, after);
-    if (seconds > 0) pause(game, seconds);
+// A line of a weapon's hit: the text alone, or (when it goes on after the
+// name) the text, the opponent's name and the rest; then a pause of a second.
+struct HitLine {
+    std::string_view before;
+    std::string_view after;
+};
+
+// What a weapon of its own does: its strength for the fight, what the player
+// says on taking it up (if anything), and its hit on an attack roll of 11 to
+// 15, in two lines: the first takes off a fixed amount, the second a number
+// of times the strength. The metal detector's hit leaves exactly 1 instead.
+struct Weapon {
+    int row;
+    double strength;
+    std::string_view boast;
+    HitLine hit;
+    double hit_damage;
+    HitLine follow_up;
+    double follow_up_strengths;
+    bool leaves_one;
+};
+
+// Anything wielded that is not in this table (the surge protector, the
+// chicken, the crowbar) fights like bare fists, at strength 2, and never
+// lands a hit. The pistol's hit is its shot, on a lower roll.
+constexpr Weapon kWeapons[] = {
+    {Row::None, 2, "Fuck man! You're wielding nothing!", {}, 0, {}, 0, false},
+    {Row::Pistol, 25, "", {}, 0, {}, 0, false},
+    {Row::Stapler, 5, "", {"You STAPLED ", " to a fucking wall!"}, 50, {}, 0, false},
+    {Row::PricingGun, 6, "", {"You DEVALUED ", " by 25 dollars!"}, 25,
+     {"PLAM! PLAM! ZIIIIIIIIIIIIIIIIPPPPPPPPPPPPPPPPPPP!!!!", ""}, 3, false},
+    {Row::Pencil, 3, "", {"You just POKED ", " in the forehead!"}, 75,
+     {"BLOOD starts pouring out of ", "'s head!"}, 2, false},
+    {Row::Eggs, 15, "Awesome! You have dozens of eggs here!", {"You PELT ", " with a dozen eggs!"}, 35,
+     {"PLAT! PLAT! PLUNK!", ""}, 1, false},
+    {Row::Rock, 20, "Yes! This rock can REALLY fuck somebody up!", {"SMACK!", ""}, 85,
+     {"You SMASHED ", " with a bone-crushing sound!"}, 4, false},
+    {Row::MetalDetector, 18, "This feels more like a golf club, man!", {"WHAP!", ""}, 0,
+     {"You SMACKED ", " upside the head!"}, 0, true},
+};
+constexpr double kFistStrength = 2;
+// The pistol without its clip.
+constexpr double kEmptyPistolStrength = 4;
+
+const Weapon* weapon_of(double row) {
+    for (const Weapon& weapon : kWeapons)
+        if (weapon.row == row) return &weapon;
+    return nullptr;
 }
 
-Next refuse(Game& game, std::string_view first, std::string_view second = {}) {
-    say(game, first, 1);
-    if (!second.empty()) say(game, second, 1);
-    return Next::NextCommand;
+void say_hit_line(Game& game, const HitLine& line, int opponent) {
+    if (line.after.empty()) return say(game, line.before, 1);
+    say(game, line.before, opponent, line.after, 1);
 }
 
 bool loaded_pistol(Game& game) {
@@ -33,82 +74,32 @@ void choose_weapon(Game& game) {
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != Location::Wielded) continue;
         s.weapon = row;
-        print_inline(game, "You are wielding the ");
-        print_inline(game, object_name(game, row));
-        print(game, "...");
+        say(game, "You are wielding the ", row, "...");
     }
 }
 
-// How hard the weapon hits, for this fight. Anything without a strength of
-// its own fights like bare fists.
+// How hard the weapon hits, for this fight.
 void choose_strength(Game& game) {
     GameState& s = game.state;
-    s.weapon_strength = 0;
-    if (s.weapon == Row::None) {
-        s.weapon_strength = 2;
-        say(game, "Fuck man! You're wielding nothing!", 1);
+    const Weapon* weapon = weapon_of(s.weapon);
+    s.weapon_strength = weapon != nullptr ? weapon->strength : kFistStrength;
+    if (weapon != nullptr && !weapon->boast.empty()) say(game, weapon->boast, 1);
+    if (s.weapon == Row::Pistol && !loaded_pistol(game)) {
+        s.weapon_strength = kEmptyPistolStrength;
+        say(game, "Shit! You don't have the bullets!", 1);
     }
-    if (s.weapon == Row::Pistol) {
-        s.weapon_strength = 25;
-        if (location(game, Row::Clip) != Location::Carried) {
-            s.weapon_strength = 4;
-            say(game, "Shit! You don't have the bullets!", 1);
-        }
-    }
-    if (s.weapon == Row::Stapler) s.weapon_strength = 5;
-    if (s.weapon == Row::PricingGun) s.weapon_strength = 6;
-    if (s.weapon == Row::Pencil) s.weapon_strength = 3;
-    if (s.weapon == Row::Eggs) {
-        s.weapon_strength = 15;
-        say(game, "Awesome! You have dozens of eggs here!", 1);
-    }
-    if (s.weapon == Row::Rock) {
-        s.weapon_strength = 20;
-        say(game, "Yes! This rock can REALLY fuck somebody up!", 1);
-    }
-    if (s.weapon == Row::MetalDetector) {
-        s.weapon_strength = 18;
-        say(game, "This feels more like a golf club, man!", 1);
-    }
-    if (s.weapon_strength == 0) s.weapon_strength = 2;
 }
 
 // The hit that lands with the weapon in hand on a roll of 11 to 15.
 void weapon_hit(Game& game, int opponent) {
     GameState& s = game.state;
-    if (s.weapon == Row::Stapler) {
-        say_about(game, "You STAPLED ", opponent, " to a fucking wall!", 1);
-        s.opponent_hit_points -= 50;
-    }
-    if (s.weapon == Row::PricingGun) {
-        say_about(game, "You DEVALUED ", opponent, " by 25 dollars!", 1);
-        s.opponent_hit_points -= 25;
-        say(game, "PLAM! PLAM! ZIIIIIIIIIIIIIIIIPPPPPPPPPPPPPPPPPPP!!!!", 1);
-        s.opponent_hit_points -= 3 * s.weapon_strength;
-    }
-    if (s.weapon == Row::Pencil) {
-        say_about(game, "You just POKED ", opponent, " in the forehead!", 1);
-        s.opponent_hit_points -= 75;
-        say_about(game, "BLOOD starts pouring out of ", opponent, "'s head!", 1);
-        s.opponent_hit_points -= 2 * s.weapon_strength;
-    }
-    if (s.weapon == Row::Eggs) {
-        say_about(game, "You PELT ", opponent, " with a dozen eggs!", 1);
-        s.opponent_hit_points -= 35;
-        say(game, "PLAT! PLAT! PLUNK!", 1);
-        s.opponent_hit_points -= s.weapon_strength;
-    }
-    if (s.weapon == Row::Rock) {
-        say(game, "SMACK!", 1);
-        s.opponent_hit_points -= 85;
-        say_about(game, "You SMASHED ", opponent, " with a bone-crushing sound!", 1);
-        s.opponent_hit_points -= 4 * s.weapon_strength;
-    }
-    if (s.weapon == Row::MetalDetector) {
-        say(game, "WHAP!", 1);
-        say_about(game, "You SMACKED ", opponent, " upside the head!", 1);
-        s.opponent_hit_points = 1;
-    }
+    const Weapon* weapon = weapon_of(s.weapon);
+    if (weapon == nullptr || weapon->hit.before.empty()) return;
+    say_hit_line(game, weapon->hit, opponent);
+    s.opponent_hit_points -= weapon->hit_damage;
+    if (!weapon->follow_up.before.empty()) say_hit_line(game, weapon->follow_up, opponent);
+    s.opponent_hit_points -= weapon->follow_up_strengths * s.weapon_strength;
+    if (weapon->leaves_one) s.opponent_hit_points = 1;
 }
 
 // The player's attack, test after test: a loaded pistol and a stoned head can
@@ -117,38 +108,38 @@ void attack(Game& game, int opponent) {
     GameState& s = game.state;
     const int roll = s.roll;
     if (roll >= 1 && roll <= 5) {
-        say_about(game, "You missed ", opponent, ".", 1);
+        say(game, "You missed ", opponent, ".", 1);
     }
     if (roll >= 6 && roll <= 10 && loaded_pistol(game)) {
-        say_about(game, "BLAM! BLAM! You shot ", opponent, " in the chest!");
+        say(game, "BLAM! BLAM! You shot ", opponent, " in the chest!");
         s.opponent_hit_points -= 150;
         pause(game, 1);
-        say_about(game, "Man, ", opponent, "'s bleeding badly!", 1);
+        say(game, "Man, ", opponent, "'s bleeding badly!", 1);
     }
     if (roll >= 6 && roll <= 10 && s.stoned == 1) {
         say(game, "You feel stoned!", 1);
-        say_about(game, "You start UNLOADING the clip at ", opponent, "'s chest!", 1);
+        say(game, "You start UNLOADING the clip at ", opponent, "'s chest!", 1);
         say(game, "BLAM! BLAM! BLAM!", 1);
         for (int shot = 0; shot < 3; ++shot) s.opponent_hit_points -= 100;
-        say_about(game, "You REALLY fucked up ", opponent, " now!", 1);
+        say(game, "You REALLY fucked up ", opponent, " now!", 1);
     }
     if (roll >= 11 && roll <= 15) weapon_hit(game, opponent);
     if (roll >= 16 && roll <= 20) {
-        say_about(game, "The ", opponent, " dodged your attack.", 1);
+        say(game, "The ", opponent, " dodged your attack.", 1);
     }
     if (roll >= 21 && roll <= 25) {
-        say_about(game, "The ", opponent, " deflected your blow.", 1);
+        say(game, "The ", opponent, " deflected your blow.", 1);
     }
     // The dog joins in only when the player's own blow was turned aside.
     if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
-        colour(game, 8);
-        say_about(game, "Dog BITES ", opponent, " in the knee!", 1);
+        colour(game, Colour::DarkGrey);
+        say(game, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
 }
 
 // A label in the colour of the moment, then a figure in its own colour.
-void figure(Game& game, std::string_view label, int figure_colour, double value) {
+void figure(Game& game, std::string_view label, Colour figure_colour, double value) {
     print_inline(game, label);
     colour(game, figure_colour);
     print_number(game, value);
@@ -157,17 +148,17 @@ void figure(Game& game, std::string_view label, int figure_colour, double value)
 // Where the fight stands, after the player's attack of every exchange.
 void status_lines(Game& game, int opponent) {
     const GameState& s = game.state;
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "");
-    colour(game, 8);
-    figure(game, "Your Hit Points:", 15, s.hit_points);
-    colour(game, 7);
-    figure(game, "/", 15, s.max_hit_points);
+    colour(game, Colour::DarkGrey);
+    figure(game, "Your Hit Points:", Colour::White, s.hit_points);
+    colour(game, Colour::LightGrey);
+    figure(game, "/", Colour::White, s.max_hit_points);
     print(game, "");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "The ");
     print_inline(game, object_name(game, opponent));
-    figure(game, "'s Hit Points:", 7, s.opponent_hit_points);
+    figure(game, "'s Hit Points:", Colour::LightGrey, s.opponent_hit_points);
     print(game, "");
     print(game, "");
 }
@@ -182,25 +173,24 @@ void says(Game& game, int opponent, std::string_view words) {
     print_inline(game, "The ");
     print_inline(game, object_name(game, opponent));
     print_inline(game, " says,'");
-    colour(game, 6);
+    colour(game, Colour::Brown);
     print_inline(game, words);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "'");
 }
 
 // The opponent's answer: every test that holds has its say, so a roll of 6
-// to 10 both misses and lands.
+// to 10 both misses and lands (kept as the game has it).
 void reply(Game& game, int opponent) {
     GameState& s = game.state;
     const int roll = s.roll;
     const double taunt = s.taunt_roll;
     if (roll >= 1 && roll <= 10) {
-        say_about(game, "The ", opponent, " missed you.", 1);
+        say(game, "The ", opponent, " missed you.", 1);
     }
     if (taunt >= 12 && taunt <= 15) {
         says(game, opponent, "Owwww! Stop hurting me!");
-        print(game, "");
-        pause(game, 1);
+        say(game, "", 1);
     }
     if (taunt == 16 || taunt == 17) {
         says(game, opponent, "NOW you'll pay for that!");
@@ -208,23 +198,23 @@ void reply(Game& game, int opponent) {
         print(game, "");
     }
     if (taunt == 18) {
-        say_about(game, "The ", opponent, " laughs at you.");
+        say(game, "The ", opponent, " laughs at you.");
         says(game, opponent, "Is that the best you've got?!");
         pause(game, 1);
         print(game, "");
     }
     if (roll >= 6 && roll <= 15) {
-        say_about(game, "The ", opponent, " hit you very hard!", 1);
+        say(game, "The ", opponent, " hit you very hard!", 1);
         take_blow(game, 75);
     }
     if (roll >= 16 && roll <= 20 && opponent == Row::Drugie) {
-        say_about(game, "The ", opponent, " UNLOADS his clip at you!!!", 1);
+        say(game, "The ", opponent, " UNLOADS his clip at you!!!", 1);
         say(game, "BLAM! BLAM! BLAM!", 1);
         say(game, "BLAM! BLAM! BLAM! BLAM!", 2);
         take_blow(game, 300);
     }
     if (roll >= 16 && roll <= 20 && opponent != Row::Drugie) {
-        say_about(game, "The ", opponent, " SMASHED you with a bone-crushing sound!", 1);
+        say(game, "The ", opponent, " SMASHED you with a bone-crushing sound!", 1);
         take_blow(game, 75);
     }
     if (roll >= 21 && roll <= 50) say(game, "You dodged the attack.", 1);
@@ -236,21 +226,21 @@ void heals(Game& game, int opponent) {
     GameState& s = game.state;
     if (s.hit_points < 50 && s.magic_points >= 5) {
         add16(s.magic_points, -5);
-        colour(game, 14);
+        colour(game, Colour::Yellow);
         say(game, "You cast HEAL...", 1);
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         say(game, "Your wounds healed somewhat.", 1);
         add16(s.hit_points, 25);
     }
     if (s.opponent_hit_points < 50) {
         s.opponent_hit_points += 15;
-        colour(game, 14);
-        say_about(game, "The ", opponent, " cast HEAL...");
-        colour(game, 7);
+        colour(game, Colour::Yellow);
+        say(game, "The ", opponent, " cast HEAL...");
+        colour(game, Colour::LightGrey);
         pause(game, 1);
         say(game, "Their wounds have been healed somewhat.", 1);
     }
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
 }
 
 // The kill is worth the weapon, its strength, who fell and the last reply
@@ -279,10 +269,7 @@ Next rewards(Game& game, int opponent) {
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != Location::held_by(opponent)) continue;
         location(game, row) = s.room;
-        print_inline(game, "You found ");
-        print_inline(game, object_name(game, row));
-        print(game, " on the corpse!");
-        pause(game, 1);
+        say(game, "You found ", row, " on the corpse!", 1);
     }
     return Next::NextCommand;
 }
@@ -291,9 +278,10 @@ Next rewards(Game& game, int opponent) {
 Next fight(Game& game, int opponent) {
     GameState& s = game.state;
     for (;;) {
-        colour(game, 7);
+        if (game.fight_may_go_on && !game.fight_may_go_on()) return Next::GameOver;
+        colour(game, Colour::LightGrey);
         s.roll = static_cast<int16_t>(game.random.draw(25));
-        say_about(game, "You are fighting ", opponent, "...");
+        say(game, "You are fighting ", opponent, "...");
         print(game, ">");
         attack(game, opponent);
         status_lines(game, opponent);
@@ -308,9 +296,9 @@ Next fight(Game& game, int opponent) {
         // The opponent falls first: when both go down together, the player
         // wins.
         if (s.opponent_hit_points < 1) {
-            say_about(game, "The ", opponent, " sustained a fatal blow!", 1);
-            say_about(game, "The ", opponent, " died.", 1);
-            say_about(game, "You killed ", opponent, ".");
+            say(game, "The ", opponent, " sustained a fatal blow!", 1);
+            say(game, "The ", opponent, " died.", 1);
+            say(game, "You killed ", opponent, ".");
             location(game, opponent) = Location::Killed;
             return rewards(game, opponent);
         }
@@ -331,15 +319,17 @@ Next fight(Game& game, int opponent) {
 Next kill(Game& game) {
     GameState& s = game.state;
     const int opponent = s.command.object;
-    if (location(game, opponent) != s.room) return refuse(game, "That isn't here to kill, man!");
-    if (opponent < Row::Sally)
-        return refuse(game, "You can't kill something that isn't alive.",
-                      "Well, maybe if you're drunk or stoned enough, that is...");
+    if (location(game, opponent) != s.room) return answer(game, "That isn't here to kill, man!", 1);
+    if (opponent < Row::Sally) {
+        say(game, "You can't kill something that isn't alive.", 1);
+        return answer(game, "Well, maybe if you're drunk or stoned enough, that is...", 1);
+    }
     if (opponent == Row::Dog || opponent == Row::Cat)
-        return refuse(game, "What the fuck?! Hurting an animal is a crime, man!");
-    if (opponent == Row::Globe)
-        return refuse(game, "You can't kill something that isn't alive.",
-                      "Well fuck, pollution is killing the earth, so why not you??");
+        return answer(game, "What the fuck?! Hurting an animal is a crime, man!", 1);
+    if (opponent == Row::Globe) {
+        say(game, "You can't kill something that isn't alive.", 1);
+        return answer(game, "Well fuck, pollution is killing the earth, so why not you??", 1);
+    }
     choose_weapon(game);
     choose_strength(game);
     s.opponent_hit_points = opponent + s.weapon + s.weapon_strength;

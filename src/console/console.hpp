@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which the game talks to the player: an 80-column
 // colour text screen and a keyboard. The game core sees only this interface;
-// the terminal and the test console implement it.
+// the screen layer's StreamConsole implements it under every front end (the
+// terminal, the browser, the Windows console), and ScriptedConsole for tests.
 
 #include <optional>
 #include <string>
@@ -14,17 +15,40 @@ namespace bluedot {
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
 
+// The sixteen colours of the game's palette, by their numbers 0..15: the
+// eight plain ones, then their bright forms in the same order.
+enum class Colour : int {
+    Black,
+    Blue,
+    Green,
+    Cyan,
+    Red,
+    Magenta,
+    Brown,
+    LightGrey,
+    DarkGrey,
+    LightBlue,
+    LightGreen,
+    LightCyan,
+    LightRed,
+    LightMagenta,
+    Yellow,
+    White,
+};
+inline constexpr int colour_number(Colour c) { return static_cast<int>(c); }
+
 class Console {
 public:
     virtual ~Console() = default;
 
     // Switch to the 80 x 25 colour text screen; called once at start-up.
     virtual void set_text_mode() = 0;
-    // Foreground 0..15 for everything written from now on.
-    virtual void set_colour(int foreground) = 0;
-    // Foreground as above; the background keeps its lowest three bits (the
-    // game always passes 8, which therefore means black).
-    virtual void set_colours(int foreground, int background) = 0;
+    // The foreground of everything written from now on.
+    virtual void set_colour(Colour foreground) = 0;
+    // Foreground as above; the background keeps the lowest three bits of its
+    // number (the game always passes dark grey, 8, which therefore means
+    // black).
+    virtual void set_colours(Colour foreground, Colour background) = 0;
     // Blank the screen in the current colours and home the cursor.
     virtual void clear_screen() = 0;
     // Write the text at the cursor, then end the line.

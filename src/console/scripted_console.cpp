@@ -2,7 +2,7 @@
 
 namespace bluedot {
 
-ScriptedConsole::ScriptedConsole(int starting_colour)
+ScriptedConsole::ScriptedConsole(Colour starting_colour)
     : colour_(starting_colour), marked_colour_(starting_colour) {}
 
 void ScriptedConsole::type_line(std::string_view line) {
@@ -14,9 +14,9 @@ void ScriptedConsole::press_key(std::string key) { keys_.push_back(std::move(key
 
 void ScriptedConsole::set_text_mode() {}
 
-void ScriptedConsole::set_colour(int foreground) { colour_ = foreground; }
+void ScriptedConsole::set_colour(Colour foreground) { colour_ = foreground; }
 
-void ScriptedConsole::set_colours(int foreground, int /*background*/) { colour_ = foreground; }
+void ScriptedConsole::set_colours(Colour foreground, Colour /*background*/) { colour_ = foreground; }
 
 void ScriptedConsole::clear_screen() {
     record_ += "{clear}";
@@ -27,7 +27,7 @@ void ScriptedConsole::clear_screen() {
 void ScriptedConsole::write_text(std::string_view text) {
     for (char c : text) {
         if (colour_ != marked_colour_) {
-            record_ += '{' + std::to_string(colour_) + '}';
+            record_ += '{' + std::to_string(colour_number(colour_)) + '}';
             marked_colour_ = colour_;
         }
         record_ += c;

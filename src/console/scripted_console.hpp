@@ -24,7 +24,7 @@ namespace bluedot {
 class ScriptedConsole : public Console {
 public:
     // The colour in force when a test starts: light grey, as start-up leaves it.
-    explicit ScriptedConsole(int starting_colour = 7);
+    explicit ScriptedConsole(Colour starting_colour = Colour::LightGrey);
 
     // Script the player: a whole line and Enter, or a single key.
     void type_line(std::string_view line);
@@ -35,11 +35,11 @@ public:
     // The screen lines since the last clear, wrapped at 80 columns; the line
     // the cursor is on is the last one.
     const std::vector<std::string>& screen() const { return screen_; }
-    int colour() const { return colour_; }
+    Colour colour() const { return colour_; }
 
     void set_text_mode() override;
-    void set_colour(int foreground) override;
-    void set_colours(int foreground, int background) override;
+    void set_colour(Colour foreground) override;
+    void set_colours(Colour foreground, Colour background) override;
     void clear_screen() override;
     void print_line(std::string_view text) override;
     void print_inline(std::string_view text) override;
@@ -56,8 +56,8 @@ private:
     std::string record_;
     std::vector<std::string> screen_{std::string()};
     int column_ = 0;
-    int colour_;
-    int marked_colour_;
+    Colour colour_;
+    Colour marked_colour_;
 };
 
 }  // namespace bluedot

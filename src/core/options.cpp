@@ -26,6 +26,18 @@ constexpr KnownOption kOptions[] = {
     {Key::Transcript, 0, "transcript", "FILE", "add a plain-text copy of the game to FILE"},
 };
 
+// Where the usage sends a player for more: the Debian package installs the
+// manual page and the documents; the Windows zip holds the documents as text
+// files beside the program, and Windows has no manual pages.
+#ifdef _WIN32
+constexpr std::string_view kWhereToReadMore =
+    "The README and the walkthrough: README.txt, WALKTHROUGH.txt beside bluedot.exe\n";
+#else
+constexpr std::string_view kWhereToReadMore =
+    "The manual: man 6 bluedot\n"
+    "The README and the walkthrough: /usr/share/doc/bluedot/\n";
+#endif
+
 // Where the usage's descriptions begin: room for the longest option with
 // its value ("--transcript FILE") and two blanks.
 constexpr std::size_t kWhatColumn = 26;
@@ -129,7 +141,7 @@ std::string usage_text() {
         line.resize(kWhatColumn, ' ');
         text += line + std::string(known.what) + "\n";
     }
-    text += "\nThe manual: man 6 bluedot\n";
+    text += "\n" + std::string(kWhereToReadMore);
     return text;
 }
 
@@ -155,6 +167,14 @@ Answer transcript_refused(const std::string& file, const std::string& why) {
 
 bool colours_wanted(const char* no_color) { return no_color == nullptr || *no_color == '\0'; }
 
-std::string version_text() { return std::string("bluedot (Blue Dot Markdown) ") + kVersion + "\n"; }
+// The name and version, then the copyright and the licence, as GNU programs
+// show them.
+std::string version_text() {
+    return std::string("bluedot (Blue Dot Markdown) ") + kVersion + "\n" +
+           "Copyright (C) 2026" + kAuthorCredit + "\n"
+           "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
 
 }  // namespace bluedot

@@ -49,7 +49,8 @@ bool colours_wanted(const char* no_color);
 
 // What --help shows (and a refusal after its line), ending in a line end.
 std::string usage_text();
-// What --version shows: the program's name and version, one line.
+// What --version shows: the program's name and version on the first line,
+// then its copyright and licence.
 std::string version_text();
 
 }  // namespace bluedot

@@ -9,30 +9,25 @@ Next clock_tick(Game& game) {
     if (s.hour == 13) s.hour = 1;
     if (location(game, Row::Globe) == Location::Carried) {
         print_inline(game, "It is now ");
-        colour(game, 12);
+        colour(game, Colour::LightRed);
         print_number(game, s.hour);
         print(game, "o'clock.");
     }
     if (s.hour == 5) {
-        colour(game, 12);
-        print(game, "Shit! Only 1 more hour until the mall closes!");
-        pause(game, 1);
-        colour(game, 8);
-        print(game, "Hurry your ass up!");
-        pause(game, 1);
-        colour(game, 7);
+        colour(game, Colour::LightRed);
+        say(game, "Shit! Only 1 more hour until the mall closes!", 1);
+        colour(game, Colour::DarkGrey);
+        say(game, "Hurry your ass up!", 1);
+        colour(game, Colour::LightGrey);
     }
     if (s.hour == 6) {
-        colour(game, 12);
-        print(game, "The mall has closed...");
-        pause(game, 1);
-        colour(game, 7);
-        print(game, "FUCK!");
-        pause(game, 1);
+        colour(game, Colour::LightRed);
+        say(game, "The mall has closed...", 1);
+        colour(game, Colour::LightGrey);
+        say(game, "FUCK!", 1);
         print(game, "Well, you'll have to explain to your brother how you");
-        print(game, "messed you in getting 'Hamster Adventures' for him...");
-        pause(game, 3);
-        colour(game, 7);
+        say(game, "messed you in getting 'Hamster Adventures' for him...", 3);
+        colour(game, Colour::LightGrey);
         return final_statistics(game);
     }
     return Next::NextCommand;

@@ -9,31 +9,22 @@ Next checkout(Game& game) {
         game.console.clear_screen();
         return final_statistics(game);
     }
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     if (s.gold < 22) {
-        print(game, "He scowls.");
-        pause(game, 1);
-        print(game, "You don't have enough money!");
-        pause(game, 1);
-        print(game, "'Out of my store, you jerk off!'");
-        pause(game, 1);
-        print(game, "You are thrown head first out of Video Stop.");
-        pause(game, 1);
+        say(game, "He scowls.", 1);
+        say(game, "You don't have enough money!", 1);
+        say(game, "'Out of my store, you jerk off!'", 1);
+        say(game, "You are thrown head first out of Video Stop.", 1);
         s.room = Room::NorthByPets;
-        print(game, "Go get some more cash before the store closes!");
-        pause(game, 1);
+        say(game, "Go get some more cash before the store closes!", 1);
         return Next::NextCommand;
     }
     s.gold -= 22;
-    print(game, "You have successfully purchased Hamster Adventures!");
-    pause(game, 1);
-    print(game, "Thomas will be wetting his pants over this for weeks, man!");
-    pause(game, 1);
-    print(game, "Great going, man!");
-    pause(game, 1);
+    say(game, "You have successfully purchased Hamster Adventures!", 1);
+    say(game, "Thomas will be wetting his pants over this for weeks, man!", 1);
+    say(game, "Great going, man!", 1);
     print(game, "");
-    print(game, "THE END");
-    pause(game, 2);
+    say(game, "THE END", 2);
     game.console.clear_screen();
     return final_statistics(game);
 }
@@ -49,32 +40,31 @@ Next final_statistics(Game& game) {
     print(game, "Your final stats were:");
     print(game, "");
     print_inline(game, "Hit points: ");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_number(game, s.hit_points);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "/");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.max_hit_points));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "Gold coins:");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_number(game, s.gold);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "     Experience (exp):");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.experience));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "Score:");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print(game, format_number(s.score));
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "");
-    print(game, "Great going, man!");
-    pause(game, 1);
+    say(game, "Great going, man!", 1);
     print(game, "");
     print(game, "THE END");
     print(game, "");
-    colour(game, 10);
+    colour(game, Colour::LightGreen);
     print(game, kContactAddress);
     // The program ends as quit ends it: the statistics stay on the screen
     // for a pause that a key cuts short, and no command is read after them.

@@ -46,4 +46,34 @@ bool windows_refuses_name(std::string_view name) {
     return is_windows_device(stem);
 }
 
+std::string save_file_name(std::string_view player_name) { return std::string(player_name) + ".sav"; }
+
+std::size_t name_length(std::string_view utf8, NameLimit::Unit unit) {
+    if (unit == NameLimit::Unit::Bytes) return utf8.size();
+    std::size_t units = 0;
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+bool too_long_for_a_save(std::string_view player_name, NameLimit limit) {
+    return name_length(temporary_name(save_file_name(player_name)), limit.unit) > limit.longest;
+}
+
+NameLimit windows_name_limit(std::string_view folder) {
+    constexpr std::size_t kLongestPath = 259;
+    constexpr std::size_t kLongestName = 255;
+    const std::size_t before = name_length(folder, NameLimit::Unit::Utf16) +
+                               (folder.empty() || folder.back() == '\\' ? 0 : 1);
+    const std::size_t left = before < kLongestPath ? kLongestPath - before : 0;
+    return {left < kLongestName ? left : kLongestName, NameLimit::Unit::Utf16};
+}
+
+bool refused_as_save_name(std::string_view player_name, const Files& files) {
+    return !is_plain_file_name(player_name) || files.refuses_name(player_name) ||
+           too_long_for_a_save(player_name, files.name_limit());
+}
+
 }  // namespace bluedot

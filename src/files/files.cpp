@@ -2,8 +2,10 @@
 
 namespace bluedot {
 
+std::string temporary_name(const std::string& name) { return name + ".tmp"; }
+
 FileError Files::replace_file(const std::string& name, const std::vector<std::string>& pieces) {
-    const std::string temporary = name + ".tmp";
+    const std::string temporary = temporary_name(name);
     FileError error = write_new(temporary, pieces);
     if (!error) error = rename(temporary, name);
     if (error) remove(temporary);

@@ -3,12 +3,21 @@
 // transcript. One small layer, so that tests can run on files held in memory
 // and make any step of a save fail.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bluedot {
+
+// How long a file name a system takes, and how it counts: in bytes of
+// UTF-8 (a POSIX file system's 255) or in UTF-16 code units (Windows).
+struct NameLimit {
+    enum class Unit { Bytes, Utf16 };
+    std::size_t longest = 255;
+    Unit unit = Unit::Bytes;
+};
 
 // The outcome of one file step: empty when it worked, else the error's text
 // as the player should read it ("Disk full", "Permission denied", ...).
@@ -23,7 +32,7 @@ public:
     virtual std::optional<std::string> read_file(const std::string& name) = 0;
 
     // Writes a file whole or not at all: the pieces go, one write each, into
-    // "<name>.tmp", which is made durable, closed and then renamed over the
+    // its temporary file (temporary_name), which is made durable, closed and then renamed over the
     // name. When any step fails, the temporary file is removed, a file
     // already under the name is left exactly as it was, and the step's
     // error is returned.
@@ -42,6 +51,9 @@ public:
     // of its own in the current directory (a device, say), so the player is
     // asked for another. Asked only of names that are plain file names.
     virtual bool refuses_name(std::string_view /*name*/) const { return false; }
+    // The longest name a file in the current directory may have here: that
+    // of the usual POSIX file systems unless the system says otherwise.
+    virtual NameLimit name_limit() const { return {}; }
 
 protected:
     // The steps of replace_file that differ by system. A new file (or one
@@ -52,5 +64,9 @@ protected:
     // Put a file in the place of another, in one step.
     virtual FileError rename(const std::string& from, const std::string& to) = 0;
 };
+
+// The name replace_file writes first, "<name>.tmp", before it takes the
+// name's place.
+std::string temporary_name(const std::string& name);
 
 }  // namespace bluedot

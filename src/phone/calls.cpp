@@ -30,31 +30,29 @@ constexpr std::array<std::string_view, 15> kCallerLines = {
 void caller_line(Game& game) {
     game.state.roll = static_cast<int16_t>(game.random.draw(static_cast<int>(kCallerLines.size())));
     print(game, kCallerLines[static_cast<std::size_t>(game.state.roll - 1)]);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
 }
 
 void noise(Game& game, std::string_view sound) {
-    colour(game, 11);
+    colour(game, Colour::LightCyan);
     print(game, sound);
 }
 
 void ringing(Game& game, std::string_view rest) {
     noise(game, "(ring, ring!)");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "It's ");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "RINGING");
-    colour(game, 7);
-    print(game, rest);
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, rest, 1);
 }
 
 Next hung_up_awesome(Game& game) {
     noise(game, "(click!)");
     pause(game, 2);
-    colour(game, 7);
-    print(game, "Man, that was awesome, baby!");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "Man, that was awesome, baby!", 1);
     return Next::NextCommand;
 }
 
@@ -78,18 +76,16 @@ std::optional<std::string> answer_back(Game& game) {
 Next wrong_number_call(Game& game) {
     ringing(game, " man!");
     print(game, "");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "Voice: ");
-    colour(game, 15);
-    print(game, "'Hello?'");
-    pause(game, 1);
-    colour(game, 7);
+    colour(game, Colour::White);
+    say(game, "'Hello?'", 1);
+    colour(game, Colour::LightGrey);
     print_inline(game, "You say,'");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     caller_line(game);
-    colour(game, 7);
-    print(game, ".'");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, ".'", 1);
     speech(game, "Voice: '", "Who is this?!");
     pause(game, 1);
     return hung_up_awesome(game);
@@ -100,13 +96,13 @@ Next jennys_call(Game& game) {
     pause(game, 1);
     speech(game, "Voice: '", "Jenny here...");
     pause(game, 1);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "You say,'");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     caller_line(game);
     // She cuts in before the player has finished: no closing quote.
     pause(game, 2);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     pause(game, 1);
     speech(game, "Jenny says,'", "What, baby? What'd I do??");
     pause(game, 1);
@@ -118,34 +114,32 @@ Next dealers_call(Game& game) {
     ringing(game, ", man!");
     noise(game, "(someone answers!)");
     pause(game, 1);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "A voice says,'");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "Is this ");
     print_inline(game, s.player_name);
     print_inline(game, "?");
-    colour(game, 7);
-    print(game, "'");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "'", 1);
 
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "FUCK!");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, " What do you say back");
     std::optional<std::string> answer = answer_back(game);
     if (!answer) return Next::GameOver;
     s.phone_answer = *answer;
     if (s.phone_answer != "yes") {
         dealer_answers(game, "Who is this? How'd you get my number?", 1);
-        colour(game, 7);
-        print(game, "Damn!");
-        pause(game, 1);
+        colour(game, Colour::LightGrey);
+        say(game, "Damn!", 1);
         return Next::NextCommand;
     }
 
     speech(game, "The voice answers,'", "Good. Did you wack Sally yet?");
     print(game, "");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "What do you say back");
     answer = answer_back(game);
     if (!answer) return Next::GameOver;
@@ -156,17 +150,14 @@ Next dealers_call(Game& game) {
     }
     if (s.drugie_deal_done == 0) {
         dealer_answers(game, "Don't lie to me. I've got men all over the place!", 1);
-        colour(game, 7);
-        print(game, "You are feeling very nervous!");
-        pause(game, 1);
-        print(game, "You'd better get out of town before he comes looking for you!");
-        pause(game, 2);
+        colour(game, Colour::LightGrey);
+        say(game, "You are feeling very nervous!", 1);
+        say(game, "You'd better get out of town before he comes looking for you!", 2);
         return Next::NextCommand;
     }
     dealer_answers(game, "Good job, man. Find the drugs in the tree house near the park.", 2);
-    colour(game, 7);
-    print(game, "Alright! Now let's go get the drugs!");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "Alright! Now let's go get the drugs!", 1);
     // The dealer has his men put them there, whoever had them before.
     location(game, Row::Drugs) = Room::Treehouse;
     return Next::NextCommand;

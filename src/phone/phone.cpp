@@ -34,21 +34,18 @@ void deposit_coin(Game& game) {
         speech(game, "The pay phone beeps,'", "Please deposit 50 more cents.");
     }
     game.state.gold -= kCallCost;
-    colour(game, 6);
-    print(game, "You deposit .50 cents into the pay phone.");
-    pause(game, 1);
+    colour(game, Colour::Brown);
+    say(game, "You deposit .50 cents into the pay phone.", 1);
     print(game, "");
 }
 
 Next busy_signal(Game& game) {
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_inline(game, "FUCK! ");
-    colour(game, 7);
-    print(game, "The phone's fucking busy!");
-    pause(game, 1);
-    colour(game, 11);
-    print(game, "(click)");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "The phone's fucking busy!", 1);
+    colour(game, Colour::LightCyan);
+    say(game, "(click)", 1);
     return Next::NextCommand;
 }
 
@@ -59,25 +56,23 @@ Next pay_phone(Game& game) {
     // The phone asks until it gets an area code it knows, a coin each time.
     for (;;) {
         deposit_coin(game);
-        colour(game, 8);
+        colour(game, Colour::DarkGrey);
         print_inline(game, "Enter number to dial (area code first):");
-        colour(game, 14);
+        colour(game, Colour::Yellow);
         std::optional<std::string> number = game.console.read_line("", false);
         if (!number) return Next::GameOver;
         s.dialed_number = *number;
         if (is_one_of(std::string_view(s.dialed_number).substr(0, 3), kAreaCodes)) break;
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print(game, "");
-        print(game, "Invalid area code. Valid ones are 480,520,602 and 928.");
-        pause(game, 1);
+        say(game, "Invalid area code. Valid ones are 480,520,602 and 928.", 1);
     }
 
     if (is_one_of(s.dialed_number, kJennysNumber)) return jennys_call(game);
 
-    colour(game, 11);
-    print(game, "(the phone is ready...)");
-    pause(game, 1);
-    colour(game, 7);
+    colour(game, Colour::LightCyan);
+    say(game, "(the phone is ready...)", 1);
+    colour(game, Colour::LightGrey);
 
     if (s.dialed_number.size() > kDealerMarkAt && s.dialed_number[kDealerMarkAt] == kDealerMark) {
         s.command.object = Row::Drugie;

@@ -27,11 +27,19 @@ std::optional<int> answer_before_play(const Options& options, Files& files, std:
 // One game on the console, seeded as the options say (else by the system).
 void play_seeded(Console& console, Files& files, const Options& options);
 
+// Nothing more to do once the game has ended.
+struct NothingAfterPlay {
+    void operator()() const {}
+};
+
 // The whole program. `make_console(colours)` makes the front end's console,
-// with colours unless the player asked for none; it gives a pointer to a
-// StreamConsole with warn_if_narrow() and restore().
-template <class MakeConsole>
-int run_program(const std::vector<std::string_view>& arguments, Files& files, MakeConsole make_console) {
+// with colours unless the player asked for none, once it is sure a game is
+// played; it gives a pointer to a StreamConsole with warn_if_narrow() and
+// restore(). `after_play()` comes after the game's normal end, the screen
+// given back (a window's title, say).
+template <class MakeConsole, class AfterPlay = NothingAfterPlay>
+int run_program(const std::vector<std::string_view>& arguments, Files& files, MakeConsole make_console,
+                AfterPlay after_play = {}) {
     const Options options = parse_options(arguments);
     std::unique_ptr<Transcript> transcript;
     if (const std::optional<int> status = answer_before_play(options, files, transcript)) return *status;
@@ -40,6 +48,7 @@ int run_program(const std::vector<std::string_view>& arguments, Files& files, Ma
     console->warn_if_narrow();
     play_seeded(*console, files, options);
     console->restore();
+    after_play();
     return 0;
 }
 

@@ -24,7 +24,41 @@ inline constexpr std::string_view kCtrlE = "\x05";
 inline constexpr std::string_view kCtrlF = "\x06";
 inline constexpr std::string_view kCtrlK = "\x0b";
 inline constexpr std::string_view kCtrlU = "\x15";
+inline constexpr std::string_view kCtrlN = "\x0e";
+inline constexpr std::string_view kCtrlP = "\x10";
 inline constexpr std::string_view kCtrlW = "\x17";
+
+// The keys that type no character, in the forms xterm sends: what the line
+// editor looks for, and what a front end without a terminal (the Windows
+// console's key events) turns such keys into.
+inline constexpr std::string_view kUp = "\x1b[A";
+inline constexpr std::string_view kDown = "\x1b[B";
+inline constexpr std::string_view kRight = "\x1b[C";
+inline constexpr std::string_view kLeft = "\x1b[D";
+inline constexpr std::string_view kHome = "\x1b[H";
+inline constexpr std::string_view kEnd = "\x1b[F";
+inline constexpr std::string_view kInsert = "\x1b[2~";
+inline constexpr std::string_view kDelete = "\x1b[3~";
+inline constexpr std::string_view kPageUp = "\x1b[5~";
+inline constexpr std::string_view kPageDown = "\x1b[6~";
+// F1 to F12.
+inline constexpr std::string_view kFunction[12] = {"\x1bOP",   "\x1bOQ",   "\x1bOR",   "\x1bOS",
+                                                   "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                                                   "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~"};
+
+// Other terminals send some of the same keys otherwise; these are taken as
+// well: the SS3 forms of the arrows, Home and End (xterm in its application
+// cursor mode), the VT220 forms of Home and End, and rxvt's.
+inline constexpr std::string_view kUpSs3 = "\x1bOA";
+inline constexpr std::string_view kDownSs3 = "\x1bOB";
+inline constexpr std::string_view kRightSs3 = "\x1bOC";
+inline constexpr std::string_view kLeftSs3 = "\x1bOD";
+inline constexpr std::string_view kHomeSs3 = "\x1bOH";
+inline constexpr std::string_view kEndSs3 = "\x1bOF";
+inline constexpr std::string_view kHomeVt220 = "\x1b[1~";
+inline constexpr std::string_view kEndVt220 = "\x1b[4~";
+inline constexpr std::string_view kHomeRxvt = "\x1b[7~";
+inline constexpr std::string_view kEndRxvt = "\x1b[8~";
 }  // namespace keys
 
 // True for a key that types a character: a printable ASCII character or a

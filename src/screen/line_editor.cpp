@@ -13,16 +13,18 @@ bool is_one_of(std::string_view key, std::initializer_list<std::string_view> nam
 }
 
 // Terminals differ in what they send for these keys; every common form is
-// taken (xterm's CSI and SS3 forms, the VT220 "~" forms, rxvt's 7~ and 8~).
-bool is_left(std::string_view key) { return is_one_of(key, {"\x1b[D", "\x1bOD", keys::kCtrlB}); }
-bool is_right(std::string_view key) { return is_one_of(key, {"\x1b[C", "\x1bOC", keys::kCtrlF}); }
+// taken.
+bool is_left(std::string_view key) { return is_one_of(key, {keys::kLeft, keys::kLeftSs3, keys::kCtrlB}); }
+bool is_right(std::string_view key) { return is_one_of(key, {keys::kRight, keys::kRightSs3, keys::kCtrlF}); }
 bool is_home(std::string_view key) {
-    return is_one_of(key, {"\x1b[H", "\x1bOH", "\x1b[1~", "\x1b[7~", keys::kCtrlA});
+    return is_one_of(key, {keys::kHome, keys::kHomeSs3, keys::kHomeVt220, keys::kHomeRxvt, keys::kCtrlA});
 }
-bool is_end(std::string_view key) { return is_one_of(key, {"\x1b[F", "\x1bOF", "\x1b[4~", "\x1b[8~", keys::kCtrlE}); }
-bool is_up(std::string_view key) { return is_one_of(key, {"\x1b[A", "\x1bOA", "\x10"}); }
-bool is_down(std::string_view key) { return is_one_of(key, {"\x1b[B", "\x1bOB", "\x0e"}); }
-bool is_delete(std::string_view key) { return key == "\x1b[3~"; }
+bool is_end(std::string_view key) {
+    return is_one_of(key, {keys::kEnd, keys::kEndSs3, keys::kEndVt220, keys::kEndRxvt, keys::kCtrlE});
+}
+bool is_up(std::string_view key) { return is_one_of(key, {keys::kUp, keys::kUpSs3, keys::kCtrlP}); }
+bool is_down(std::string_view key) { return is_one_of(key, {keys::kDown, keys::kDownSs3, keys::kCtrlN}); }
+bool is_delete(std::string_view key) { return key == keys::kDelete; }
 
 bool is_blank(const std::string& character) { return character == " "; }
 

@@ -6,9 +6,9 @@
 
 namespace bluedot {
 
-void ScreenOutput::set_colours(int foreground, int background) {
-    colour_ = foreground & 15;
-    background_ = background & 7;
+void ScreenOutput::set_colours(Colour foreground, Colour background) {
+    colour_ = colour_number(foreground);
+    background_ = colour_number(background) & 7;
 }
 
 // Colours go out only when a character is written in colours other than the
@@ -72,7 +72,7 @@ std::string ScreenOutput::take() {
     return bytes;
 }
 
-void ScreenOutput::interject(std::string_view line, int colour) {
+void ScreenOutput::interject(std::string_view line, Colour colour) {
     const std::string row = row_;
     const int row_colours = row_colours_;
     const int shown = shown_colours_;
@@ -86,7 +86,7 @@ void ScreenOutput::interject(std::string_view line, int colour) {
     } else if (column_ > 0) {
         end_line();
     }
-    colour_ = colour & 15;
+    colour_ = colour_number(colour);
     write_text(line);
     end_line();
     colour_ = game_colour;

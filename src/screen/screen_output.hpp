@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/console.hpp"
 #include "screen/line_editor.hpp"
 
 namespace bluedot {
@@ -34,8 +35,8 @@ public:
     // A copy of every line shown and typed, without colours (or none).
     void set_transcript(Transcript* transcript) { transcript_ = transcript; }
 
-    void set_colour(int foreground) { colour_ = foreground & 15; }
-    void set_colours(int foreground, int background);
+    void set_colour(Colour foreground) { colour_ = colour_number(foreground); }
+    void set_colours(Colour foreground, Colour background);
     void clear();
     void write_text(std::string_view text);
     void end_line();
@@ -53,7 +54,7 @@ public:
     // A line of the console's own (in the given colour) on a line of its
     // own, under the cursor's line, which is then shown again as it was: a
     // notice at a prompt that was already shown.
-    void interject(std::string_view line, int colour);
+    void interject(std::string_view line, Colour colour);
     // Giving the screen back: the cursor on a line of its own, the screen's
     // own colours.
     void close();

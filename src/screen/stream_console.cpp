@@ -23,7 +23,7 @@ constexpr std::size_t kPipedLineBytes = 4 * kLongestLine;
 // to this many.
 constexpr std::size_t kPipedLinesAhead = 4096;
 // Where the transcript's notice is shown: light red, as the game's warnings.
-constexpr int kNoticeColour = 12;
+constexpr Colour kNoticeColour = Colour::LightRed;
 
 // A piped line passes through the same decoding as typed keys: control
 // characters, escape sequences and broken UTF-8 never reach the game.

@@ -35,8 +35,8 @@ std::vector<std::string> fit_words(std::string_view text, int width);
 class StreamConsole : public Console {
 public:
     void set_text_mode() override {}
-    void set_colour(int foreground) override { screen_.set_colour(foreground); }
-    void set_colours(int foreground, int background) override { screen_.set_colours(foreground, background); }
+    void set_colour(Colour foreground) override { screen_.set_colour(foreground); }
+    void set_colours(Colour foreground, Colour background) override { screen_.set_colours(foreground, background); }
     void clear_screen() override { screen_.clear(); }
     void print_line(std::string_view text) override;
     void print_inline(std::string_view text) override;

@@ -7,12 +7,11 @@
 namespace bluedot {
 namespace {
 
-std::string save_file_name(const std::string& player_name) { return player_name + ".sav"; }
-
-// Refused: a name that is no plain file name anywhere, and one that this
-// system would read as something else (a device on Windows).
+// Refused: a name that is no plain file name anywhere, one that this system
+// would read as something else (a device on Windows), and one too long for
+// the save's files.
 bool refuse_as_file_name(Game& game, std::string_view name) {
-    if (is_plain_file_name(name) && !game.files.refuses_name(name)) return false;
+    if (!refused_as_save_name(name, game.files)) return false;
     print(game, "That name can't be a save file name, man! Try another.");
     return true;
 }
@@ -41,12 +40,10 @@ Next save_game(Game& game) {
     if (FileError error = game.files.replace_file(save_file_name(name), pieces)) {
         print_inline(game, "Save failed: ");
         print(game, *error);
-        print(game, "Nothing was saved; any earlier save is kept as it was.");
-        pause(game, 1);
+        say(game, "Nothing was saved; any earlier save is kept as it was.", 1);
         return Next::NextCommand;
     }
-    print(game, "Done.");
-    pause(game, 1);
+    say(game, "Done.", 1);
     return Next::NextCommand;
 }
 
@@ -57,8 +54,7 @@ Next load_game(Game& game) {
     if (!name) return Next::GameOver;
     s.player_name = std::move(*name);
     print(game, "");
-    print(game, "Alright, man! Hold on while I load it up...");
-    pause(game, 1);
+    say(game, "Alright, man! Hold on while I load it up...", 1);
     print(game, "");
     const std::optional<std::string> text = game.files.read_file(save_file_name(s.player_name));
     if (!text) return fatal_stop(game, "File not found");
@@ -66,8 +62,7 @@ Next load_game(Game& game) {
     // The file lists what is worn but not what it shields: the armor comes
     // from the worn things, as wearing them gave it.
     s.armor = worn_armor(s);
-    print(game, "Done.");
-    pause(game, 1);
+    say(game, "Done.", 1);
     game.console.clear_screen();
     return Next::ShowRoom;
 }

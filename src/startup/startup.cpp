@@ -8,6 +8,10 @@
 namespace bluedot {
 namespace {
 
+// The background the game asks for is 8, dark grey; the console keeps only
+// its lowest three bits, so the screen stays black.
+constexpr Colour kBackground = Colour::DarkGrey;
+
 void print_lines(Game& game, std::initializer_list<const char*> lines) {
     for (const char* line : lines) print(game, line);
 }
@@ -15,7 +19,7 @@ void print_lines(Game& game, std::initializer_list<const char*> lines) {
 // Every page ends the same way; false when the input has ended.
 bool press_any_key(Game& game) {
     print(game, "");
-    colour(game, 14);
+    colour(game, Colour::Yellow);
     print(game, "*** Press any key ***");
     auto key = game.console.wait_key();
     if (!key) return false;
@@ -26,26 +30,28 @@ bool press_any_key(Game& game) {
 void title(Game& game) {
     Console& console = game.console;
     console.set_text_mode();
-    console.set_colours(8, 8);
+    // Kept as the game has it: the same colours set again after the clear.
+    console.set_colours(Colour::DarkGrey, kBackground);
     console.clear_screen();
-    console.set_colours(8, 8);
-    colour(game, 12);
+    console.set_colours(Colour::DarkGrey, kBackground);
+    colour(game, Colour::LightRed);
     print(game, "Blue Dot Markdown");
-    colour(game, 13);
+    colour(game, Colour::LightMagenta);
     print_inline(game, "*** ");
-    colour(game, 5);
+    colour(game, Colour::Magenta);
     print_inline(game, std::string("Version ") + kVersion + " ");
-    colour(game, 13);
+    colour(game, Colour::LightMagenta);
     print(game, "***");
-    colour(game, 15);
+    colour(game, Colour::White);
     print_inline(game, "By");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, ":");
-    colour(game, 8);
+    colour(game, kBackground);
     print(game, kAuthorCredit);
-    console.set_colours(7, 8);
+    // Kept as the game has it: light grey set on both sides of the blank line.
+    console.set_colours(Colour::LightGrey, kBackground);
     print(game, "");
-    console.set_colours(7, 8);
+    console.set_colours(Colour::LightGrey, kBackground);
 }
 
 bool introduction(Game& game) {
@@ -55,19 +61,19 @@ bool introduction(Game& game) {
                        "have $35. That is $15 more than you", "have on hand."});
     if (!press_any_key(game)) return false;
     print(game, "");
-    game.console.set_colours(7, 8);
+    game.console.set_colours(Colour::LightGrey, kBackground);
     print_lines(game, {"The only way you can afford a copy", "is to locate a pricing gun with the",
                        "'Blue Dot Markdown' label affixed", "to it. One of the managers of the",
                        "video game store in the mall has", "this label -- but you forgot to",
                        "ask your brother who was on shift", "today!"});
     if (!press_any_key(game)) return false;
     print(game, "");
-    game.console.set_colours(7, 8);
+    game.console.set_colours(Colour::LightGrey, kBackground);
     print_lines(game, {"Too late to turn back, you'll need", "to ask around and use your wits",
                        "to both dodge the security cameras", "(relabeling a priced item is a",
                        "misdemeanor!) and label the game", "before the day is over!"});
     print(game, "");
-    colour(game, 10);
+    colour(game, Colour::LightGreen);
     print(game, "Good luck!");
     return press_any_key(game);
 }
@@ -76,19 +82,19 @@ bool introduction(Game& game) {
 // input has ended.
 std::optional<std::string> saved_game_question(Game& game) {
     for (;;) {
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print_inline(game, "Are you playing a saved game? ");
-        colour(game, 8);
+        colour(game, kBackground);
         print_inline(game, "(");
-        colour(game, 15);
+        colour(game, Colour::White);
         print_inline(game, "y");
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print_inline(game, "/");
-        colour(game, 15);
+        colour(game, Colour::White);
         print_inline(game, "n");
-        colour(game, 8);
+        colour(game, kBackground);
         print_inline(game, ")");
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         print_inline(game, ":");
         auto answer = game.console.read_line("", false);
         if (!answer) return std::nullopt;
@@ -101,11 +107,13 @@ std::optional<std::string> saved_game_question(Game& game) {
 Next start_up(Game& game) {
     title(game);
     if (!introduction(game)) return Next::GameOver;
-    game.console.set_colours(7, 8);
+    game.console.set_colours(Colour::LightGrey, kBackground);
     game.console.clear_screen();
     if (auto error = load_world(game)) return fatal_stop(game, *error);
     set_program_start_values(game.state, game.world);
     game.exits_label = "Obvious exits: ";
+    // Kept as the game has it: a second clear of the cleared screen, and the
+    // 50 gold of the start values given again.
     game.console.clear_screen();
     game.state.gold = 50;
     auto answer = saved_game_question(game);
@@ -128,11 +136,9 @@ Next new_game(Game& game) {
     s.player_title = *title_typed;
     pause(game, 1);
     print(game, "");
-    print(game, "Alright, you're ready to rock, man!");
-    pause(game, 1);
+    say(game, "Alright, you're ready to rock, man!", 1);
     print(game, "Remember, find the game and price it with the");
-    print(game, "blue dot markdown before the mall closes!");
-    pause(game, 3);
+    say(game, "blue dot markdown before the mall closes!", 3);
     game.console.clear_screen();
     set_new_game_values(s);
     return Next::ShowRoom;

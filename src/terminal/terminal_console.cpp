@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/timerfd.h>
-#endif
 
 #include "screen/escapes.hpp"
 #include "terminal/terminal_signals.hpp"
@@ -18,11 +15,49 @@ namespace {
 
 constexpr std::size_t kReadChunk = 4096;
 constexpr std::int64_t kNanosPerSecond = 1000000000;
+constexpr std::int64_t kNanosPerMilli = 1000000;
+constexpr std::int64_t kNanosPerMicro = 1000;
+// A wait the kernel is asked for may end late: Linux allows a thousandth of
+// its length (5 ms on a pause 5) on top of the timer slack of 50 µs, and
+// other kernels coalesce timers in the same spirit. A wait longer than a
+// millisecond therefore ends that much early, and what is left is waited
+// again; the last short wait is late by the slack alone.
+constexpr std::int64_t kTimerSlackNs = 100000;
+constexpr std::int64_t kWaitWholeNs = 1000000;
 
 std::int64_t now_ns() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
+}
+
+// How much of the `left` nanoseconds before a deadline to wait in one go.
+std::int64_t wait_short_of(std::int64_t left) {
+    if (left <= kWaitWholeNs) return left;
+    return left - left / 1000 - kTimerSlackNs;
+}
+
+// Waits until fd (-1: none) can be read or written without blocking, or
+// until `limit_ns` nanoseconds have passed (-1: no limit). select(), not
+// poll(): macOS's poll() does not work on terminals. The result is select's:
+// 1 ready, 0 the time is up, -1 an error in errno.
+int wait_ready(int fd, bool writing, std::int64_t limit_ns) {
+    if (fd >= FD_SETSIZE) {
+        errno = EBADF;
+        return -1;
+    }
+    fd_set watched;
+    FD_ZERO(&watched);
+    if (fd >= 0) FD_SET(fd, &watched);
+    fd_set* const set = fd >= 0 ? &watched : nullptr;
+    timeval limit{};
+    if (limit_ns >= 0) {
+        // Rounded up to whole microseconds, so it never ends early.
+        const std::int64_t micros = (limit_ns + kNanosPerMicro - 1) / kNanosPerMicro;
+        limit.tv_sec = static_cast<time_t>(micros / 1000000);
+        limit.tv_usec = static_cast<suseconds_t>(micros % 1000000);
+    }
+    return ::select(fd + 1, writing ? nullptr : set, writing ? set : nullptr, nullptr, limit_ns >= 0 ? &limit : nullptr);
 }
 
 // Raw mode: every key as it is pressed, nothing echoed or translated. ISIG
@@ -51,9 +86,6 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd, bool colours) : in
         terminal_signals::release();
         if (tty_output_) terminal_signals::hold(in_, reset_fd, &original_, nullptr);
     }
-#ifdef __linux__
-    timer_fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
-#endif
     Setup setup;
     setup.keyboard = keyboard_;
     setup.style.control_sequences = tty_output_;
@@ -75,8 +107,6 @@ void TerminalConsole::restore() {
     if (keyboard_) tcsetattr(in_, TCSANOW, &original_);
     keyboard_ = false;
     tty_output_ = false;
-    if (timer_fd_ >= 0) close(timer_fd_);
-    timer_fd_ = -1;
 }
 
 void TerminalConsole::warn_if_narrow() {
@@ -95,8 +125,7 @@ bool TerminalConsole::send(std::string_view bytes) {
         } else if (n < 0 && errno == EINTR) {
             after_signal();
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd writable{out_, POLLOUT, 0};
-            ::poll(&writable, 1, -1);
+            wait_ready(out_, true, -1);
         } else {
             // Nobody is there to read it (a hung-up terminal, a closed pipe).
             return false;
@@ -111,53 +140,28 @@ bool TerminalConsole::took_continue() { return terminal_signals::took_continue()
 
 void TerminalConsole::arm_clock(int seconds) {
     deadline_ns_ = now_ns() + static_cast<std::int64_t>(seconds) * kNanosPerSecond;
-#ifdef __linux__
-    if (timer_fd_ < 0) return;
-    itimerspec when{};
-    when.it_value.tv_sec = static_cast<time_t>(deadline_ns_ / kNanosPerSecond);
-    when.it_value.tv_nsec = static_cast<long>(deadline_ns_ % kNanosPerSecond);
-    timerfd_settime(timer_fd_, TFD_TIMER_ABSTIME, &when, nullptr);
-#endif
+    clock_armed_ = true;
 }
 
-void TerminalConsole::disarm_clock() {
-#ifdef __linux__
-    if (timer_fd_ < 0) return;
-    itimerspec never{};
-    timerfd_settime(timer_fd_, 0, &never, nullptr);
-    std::uint64_t expirations = 0;
-    const ssize_t n = ::read(timer_fd_, &expirations, sizeof expirations);
-    static_cast<void>(n);
-#endif
-}
+void TerminalConsole::disarm_clock() { clock_armed_ = false; }
 
+// The pause's deadline and the moment are both kept on CLOCK_MONOTONIC, so
+// that a signal or a wake-up before the end only recomputes what is left,
+// and a change of the time of day changes nothing.
 TerminalConsole::Ready TerminalConsole::wait_for(bool input, bool clock, int moment_ms) {
-    pollfd fds[2]{};
-    nfds_t count = 0;
-    int input_at = -1;
-    int clock_at = -1;
-    if (input) {
-        fds[count] = pollfd{in_, POLLIN, 0};
-        input_at = static_cast<int>(count++);
+    const bool timed = clock && clock_armed_;
+    const bool momentary = moment_ms >= 0;
+    const std::int64_t moment_end = momentary ? now_ns() + moment_ms * kNanosPerMilli : 0;
+    const bool by_clock = timed && (!momentary || deadline_ns_ <= moment_end);
+    const std::int64_t end = by_clock ? deadline_ns_ : moment_end;
+    const bool limited = timed || momentary;
+    for (;;) {
+        const std::int64_t left = limited ? std::max<std::int64_t>(end - now_ns(), 0) : -1;
+        const int ready = wait_ready(input ? in_ : -1, false, limited ? wait_short_of(left) : -1);
+        if (ready < 0) return errno == EINTR ? Ready::Signal : Ready::Failed;
+        if (ready > 0) return Ready::Input;
+        if (left == 0) return by_clock ? Ready::Clock : Ready::Moment;
     }
-    int timeout = moment_ms;
-    if (clock && timer_fd_ >= 0) {
-        fds[count] = pollfd{timer_fd_, POLLIN, 0};
-        clock_at = static_cast<int>(count++);
-    } else if (clock) {
-        // Without a timer descriptor poll's own timeout measures the pause,
-        // rounded up so it never ends early.
-        const std::int64_t left = deadline_ns_ - now_ns();
-        if (left <= 0) return Ready::Clock;
-        const int left_ms = static_cast<int>((left + 999999) / 1000000);
-        timeout = timeout < 0 ? left_ms : std::min(timeout, left_ms);
-    }
-    const int ready = ::poll(fds, count, timeout);
-    if (ready < 0) return errno == EINTR ? Ready::Signal : Ready::Failed;
-    if (input_at >= 0 && fds[input_at].revents != 0) return Ready::Input;
-    if (clock_at >= 0 && fds[clock_at].revents != 0) return Ready::Clock;
-    if (clock && timer_fd_ < 0 && now_ns() >= deadline_ns_) return Ready::Clock;
-    return Ready::Moment;
 }
 
 // A read of nothing (a hang-up, the end of a file) or an error other than an

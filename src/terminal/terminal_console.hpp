@@ -1,6 +1,7 @@
 #pragma once
-// The console on a real terminal: POSIX termios, poll() and a timerfd under
-// the shared screen layer.
+// The console on a real terminal, under the shared screen layer, with POSIX
+// alone: termios for the keyboard, select() for keys and pauses, and the
+// pauses' deadlines on CLOCK_MONOTONIC.
 //
 // On a terminal (input and output both) the keyboard is read byte by byte in
 // raw mode; otherwise lines are read as they come and echoed, and no control
@@ -41,8 +42,8 @@ private:
     bool tty_output_ = false;  // control sequences may be written
     bool restored_ = false;
     termios original_{};
-    int timer_fd_ = -1;
     std::int64_t deadline_ns_ = 0;
+    bool clock_armed_ = false;
 };
 
 }  // namespace bluedot

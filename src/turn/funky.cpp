@@ -2,21 +2,21 @@
 
 namespace bluedot {
 
-int next_funky_colour(Game& game, int funky_colour) {
-    if (funky_colour == 8) return 7;
-    if (funky_colour == 7) return 15;
-    if (funky_colour == 15) return 8;
+Colour next_funky_colour(Game& game, std::optional<Colour> funky_colour) {
+    if (funky_colour == Colour::DarkGrey) return Colour::LightGrey;
+    if (funky_colour == Colour::LightGrey) return Colour::White;
+    if (funky_colour == Colour::White) return Colour::DarkGrey;
     // One draw of three equal chances instead of drawing 1..15 until one of
     // the three comes up: the same odds, and never a stall.
-    static constexpr int kFirstColours[] = {7, 8, 15};
+    static constexpr Colour kFirstColours[] = {Colour::LightGrey, Colour::DarkGrey, Colour::White};
     return kFirstColours[game.random.draw(3) - 1];
 }
 
 void print_funky(Game& game, std::string_view text) {
-    int funky_colour = 0;
+    std::optional<Colour> funky_colour;
     for (std::size_t i = 0; i < text.size(); ++i) {
         funky_colour = next_funky_colour(game, funky_colour);
-        colour(game, funky_colour);
+        colour(game, *funky_colour);
         print_inline(game, text.substr(i, 1));
     }
 }

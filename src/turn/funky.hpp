@@ -3,15 +3,16 @@
 // of a dark grey, light grey, white ramp that starts at a random one of the
 // three.
 
+#include <optional>
 #include <string_view>
 
 #include "core/game.hpp"
 
 namespace bluedot {
 
-// Advances the ramp 8 -> 7 -> 15 -> 8; from 0 (a new text) it picks one of
-// the three at random.
-int next_funky_colour(Game& game, int funky_colour);
+// Advances the ramp dark grey -> light grey -> white -> dark grey; with none
+// yet (a new text) it picks one of the three at random.
+Colour next_funky_colour(Game& game, std::optional<Colour> funky_colour);
 // Writes the text in the funky style, without ending the line.
 void print_funky(Game& game, std::string_view text);
 // The "toggle" command.

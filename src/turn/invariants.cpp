@@ -1,5 +1,7 @@
 #include "turn/invariants.hpp"
 
+#include <algorithm>
+
 namespace bluedot {
 
 std::optional<std::string> broken_invariant(const GameState& s) {
@@ -21,6 +23,14 @@ std::optional<std::string> broken_invariant(const GameState& s) {
 std::optional<std::string> broken_room(const GameState& s) {
     if (!Room::is_room(s.room)) return "room is " + std::to_string(s.room);
     return std::nullopt;
+}
+
+long fight_limit_of_play(const GameState&) { return 10000; }
+
+long fight_limit_of_stored(const GameState& s) {
+    const long hit_points = std::max<long>(s.hit_points, 0);
+    const long heals = std::max<long>(s.magic_points, 0) / 5;
+    return fight_limit_of_play(s) + hit_points + 25 * heals;
 }
 
 }  // namespace bluedot

@@ -5,36 +5,26 @@
 namespace bluedot {
 namespace {
 
-Next refuse(Game& game) {
-    print(game, "You can't go that way.");
-    return Next::NextCommand;
-}
-
 Next jock_blocks(Game& game) {
-    colour(game, 7);
-    print(game, "The Jock stops you!");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "The Jock stops you!", 1);
     speech(game, "Jock says,'", "What the fuck are you doing looking at my girlfriend?");
     return Next::NextCommand;
 }
 
 Next run_over(Game& game) {
-    colour(game, 7);
-    print(game, "FUCK!");
-    pause(game, 1);
-    colour(game, 11);
-    print(game, "(honk! honk! SCREEEEECCCCHHHH!)");
-    pause(game, 2);
-    colour(game, 7);
-    print(game, "You were run over by a car, too late for it to stop!");
-    pause(game, 2);
-    print(game, "Well, you died...");
-    pause(game, 2);
+    colour(game, Colour::LightGrey);
+    say(game, "FUCK!", 1);
+    colour(game, Colour::LightCyan);
+    say(game, "(honk! honk! SCREEEEECCCCHHHH!)", 2);
+    colour(game, Colour::LightGrey);
+    say(game, "You were run over by a car, too late for it to stop!", 2);
+    say(game, "Well, you died...", 2);
     return final_statistics(game);
 }
 
 Next old_man_blocks(Game& game) {
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "The Old Man stops you.");
     speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
     pause(game, 1);
@@ -42,11 +32,11 @@ Next old_man_blocks(Game& game) {
 }
 
 // The Punk guards the west of Fred's Mart, where the map has no door, so the
-// exit test always answers first; he is kept for a map that gets one.
+// exit test always answers first. Kept as the game has it, for a map that
+// gets one.
 Next punk_blocks(Game& game) {
-    colour(game, 7);
-    print(game, "The punk stops you!");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "The punk stops you!", 1);
     speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
     pause(game, 1);
     return Next::NextCommand;
@@ -57,9 +47,9 @@ Next punk_blocks(Game& game) {
 Next go_handler(Game& game) {
     GameState& s = game.state;
     const int direction = s.command.object;
-    if (direction < Row::North || direction > Row::Down) return refuse(game);
+    if (direction < Row::North || direction > Row::Down) return answer(game, "You can't go that way.");
     const int target = game.world.exits[s.room][direction];
-    if (target == 0) return refuse(game);
+    if (target == 0) return answer(game, "You can't go that way.");
     if (direction == Row::North && location(game, Row::Jock) == s.room) return jock_blocks(game);
     if (s.room == Room::Crosswalk) {
         s.roll = static_cast<int16_t>(game.random.draw(10));
@@ -70,11 +60,8 @@ Next go_handler(Game& game) {
     if (s.room == Room::FredsMart && direction == Row::West && location(game, Row::Punk) == s.room)
         return punk_blocks(game);
     s.room = static_cast<int16_t>(target);
-    colour(game, 15);
-    print_inline(game, "You move ");
-    print_inline(game, object_name(game, direction));
-    print(game, "...");
-    pause(game, 1);
+    colour(game, Colour::White);
+    say(game, "You move ", direction, "...", 1);
     return Next::ShowRoom;
 }
 

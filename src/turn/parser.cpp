@@ -64,10 +64,8 @@ Next one_letter_command(Game& game) {
 
 Next dial_number(Game& game) {
     if (game.state.room == Room::PayPhones) return pay_phone(game);
-    print(game, "Find a pay phone, man!");
-    pause(game, 1);
-    print(game, "Check by the food court...");
-    pause(game, 1);
+    say(game, "Find a pay phone, man!", 1);
+    say(game, "Check by the food court...", 1);
     return Next::NextCommand;
 }
 
@@ -153,16 +151,15 @@ Next parse_command(Game& game) {
 
 Next quit_game(Game& game) {
     game.console.clear_screen();
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "Thanks for playing! :)");
-    colour(game, 10);
-    print(game, kContactAddress);
-    pause(game, 5);
+    colour(game, Colour::LightGreen);
+    say(game, kContactAddress, 5);
     return Next::GameOver;
 }
 
 Next say_refusal(Game& game) {
-    colour(game, 12);
+    colour(game, Colour::LightRed);
     print(game, "I don't understand your command.");
     return Next::NextCommand;
 }

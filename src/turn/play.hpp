@@ -12,12 +12,23 @@ namespace bluedot {
 // What must hold after a command: empty when it holds, else what is broken.
 using CommandCheck = std::optional<std::string> (*)(const GameState&);
 
+// How many exchanges a fight that starts from this state may take before it
+// counts as endless.
+using FightLimit = long (*)(const GameState&);
+
+// What a checked play asks (the fuzzers and the soak): each left empty is
+// not asked.
+struct Checks {
+    CommandCheck between_commands = nullptr;
+    FightLimit longest_fight = nullptr;
+};
+
 // Plays from one of the two re-entry points until the game is over or the
-// typed input runs out. With a check, it is asked after every command, and
-// the first command that breaks it ends play: then the answer says which
-// command that was and what broke. The number of commands played goes to
-// `commands` when one is given.
-std::optional<std::string> run_from(Game& game, Next next, CommandCheck check = nullptr, long* commands = nullptr);
+// typed input runs out. With checks, the first command that breaks one ends
+// play: after every command its check is asked, and a fight that goes past
+// its limit is stopped. Then the answer says which command that was and what
+// broke. The number of commands played goes to `commands` when one is given.
+std::optional<std::string> run_from(Game& game, Next next, const Checks& checks = {}, long* commands = nullptr);
 
 // The whole game from launch to its end.
 void play(Game& game);

@@ -44,29 +44,29 @@ Next show_inventory(Game& game) {
         return Next::NextCommand;
     }
     print_inline(game, "You are carrying");
-    colour(game, 8);
+    colour(game, Colour::DarkGrey);
     print_number(game, s.items_carried);
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print(game, "items.");
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         switch (location(game, row)) {
             case Location::Carried:
-                colour(game, 7);
+                colour(game, Colour::LightGrey);
                 print_inline(game, "  ");
                 print(game, object_name(game, row));
                 break;
             case Location::Wielded:
-                colour(game, 11);
+                colour(game, Colour::LightCyan);
                 print_inline(game, "  ");
                 print_inline(game, object_name(game, row));
-                colour(game, 12);
+                colour(game, Colour::LightRed);
                 print(game, " (wielded)");
                 break;
             case Location::Worn:
-                colour(game, 10);
+                colour(game, Colour::LightGreen);
                 print_inline(game, "  ");
                 print_inline(game, object_name(game, row));
-                colour(game, 5);
+                colour(game, Colour::Magenta);
                 print(game, " (worn)");
                 break;
             default: break;
@@ -77,32 +77,27 @@ Next show_inventory(Game& game) {
 
 Next show_help(Game& game) {
     print(game, "");
-    colour(game, 15);
-    print(game, "Help commands");
-    pause(game, 1);
+    colour(game, Colour::White);
+    say(game, "Help commands", 1);
     print(game, "");
-    colour(game, 7);
-    print(game, "You play this game by entering in a verb and noun command sequence.");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, "You play this game by entering in a verb and noun command sequence.", 1);
     print_inline(game, "For instance, to use the pricing gun, type:");
-    colour(game, 8);
-    print(game, " use gun");
-    pause(game, 1);
-    colour(game, 7);
-    print(game, "Valid command include:");
-    pause(game, 1);
-    colour(game, 14);
+    colour(game, Colour::DarkGrey);
+    say(game, " use gun", 1);
+    colour(game, Colour::LightGrey);
+    say(game, "Valid command include:", 1);
+    colour(game, Colour::Yellow);
     print(game, "1. go 2. get 3. take 4. wield 5. unwield 6. wear 7. remove 8. use");
     print(game, "9. climb 10. examine 11. read 12. drop 13. buy 14. sell 15. eat 16. drink");
-    print(game, "17. kill 18. quit 19. score 20. save 21. inventory 22. look");
-    pause(game, 3);
+    say(game, "17. kill 18. quit 19. score 20. save 21. inventory 22. look", 3);
     print(game, "");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     print_inline(game, "If you need help, e-mail the author at: ");
-    colour(game, 10);
+    colour(game, Colour::LightGreen);
     print(game, kContactAddress);
     print(game, "");
-    colour(game, 7);
+    colour(game, Colour::LightGrey);
     return Next::NextCommand;
 }
 

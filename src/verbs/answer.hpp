@@ -18,26 +18,25 @@ public:
     // A whole line, then a pause of that many seconds (none for 0).
     constexpr Said(std::string_view text, int pause_after = 0) : text_(text), pause_after_(pause_after) {}
     // A text left open, for the next piece to go on the same line.
-    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, 0); }
+    static constexpr Said open(std::string_view text) { return Said(Kind::Inline, text, {}); }
     // The colour of everything after it.
-    static constexpr Said colour(int c) { return Said(Kind::Colour, {}, c); }
+    static constexpr Said colour(Colour c) { return Said(Kind::Colour, {}, c); }
 
     void tell(Game& game) const {
         switch (kind_) {
-            case Kind::Line: print(game, text_); break;
-            case Kind::Inline: print_inline(game, text_); break;
-            case Kind::Colour: bluedot::colour(game, colour_); return;
+            case Kind::Line: return say(game, text_, pause_after_);
+            case Kind::Inline: return print_inline(game, text_);
+            case Kind::Colour: return bluedot::colour(game, colour_);
         }
-        if (pause_after_ > 0) pause(game, pause_after_);
     }
 
 private:
-    constexpr Said(Kind kind, std::string_view text, int c) : kind_(kind), text_(text), colour_(c) {}
+    constexpr Said(Kind kind, std::string_view text, Colour c) : kind_(kind), text_(text), colour_(c) {}
 
     Kind kind_ = Kind::Line;
     std::string_view text_;
     int pause_after_ = 0;
-    int colour_ = 0;
+    Colour colour_ = Colour::Black;
 };
 
 inline void tell(Game& game, std::initializer_list<Said> answer) {

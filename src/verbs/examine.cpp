@@ -42,9 +42,9 @@ const std::vector<Phrase>& phrases() {
          {{"Well, they're normal pay phones...", 1},
           {"Holy smackers, bitch! Stop wasting time!", 1},
           Said::open("Anyway, to use, type: "),
-          Said::colour(10),
+          Said::colour(Colour::LightGreen),
           {"dial number"},
-          Said::colour(7)},
+          Said::colour(Colour::LightGrey)},
          no_effect},
         {Room::FoodCourt, Room::FoodCourt,
          {"examine people"},
@@ -110,7 +110,7 @@ const std::vector<Phrase>& phrases() {
          {"examine stalls", "examine stall", "examine toilets", "examine toilet", "examine wall", "examine walls"},
          {{"Cool! One of the stalls has the following message:", 1},
           {""},
-          Said::colour(6),
+          Said::colour(Colour::Brown),
           {"...For a good time, call 555-1256. Jenny. 36C"}},
          no_effect},
         {Room::ByRestrooms, Room::Sidewalk,
@@ -175,16 +175,12 @@ bool in_view(Game& game, int row) {
 }
 
 Next carried_list(Game& game, int character) {
-    print_inline(game, "The ");
-    print_inline(game, object_name(game, character));
-    print(game, " is carrying:");
+    say(game, "The ", character, " is carrying:");
     bool any = false;
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != Location::held_by(character)) continue;
         any = true;
-        print_inline(game, "  ");
-        print_inline(game, object_name(game, row));
-        print(game, ".");
+        say(game, "  ", row, ".");
     }
     if (!any) print(game, "Nothing.");
     return Next::NextCommand;
@@ -194,13 +190,14 @@ Next carried_list(Game& game, int character) {
 Next too_stoned(Game& game) {
     print_inline(game, "You are too ");
     constexpr std::string_view word = "stoned";
+    constexpr Colour letter_colours[] = {Colour::Blue, Colour::Green,   Colour::Cyan,
+                                         Colour::Red,  Colour::Magenta, Colour::Brown};
     for (std::size_t letter = 0; letter < word.size(); ++letter) {
-        colour(game, static_cast<int>(letter) + 1);
+        colour(game, letter_colours[letter]);
         print_inline(game, word.substr(letter, 1));
     }
-    colour(game, 7);
-    print(game, " to examine anything up close!");
-    pause(game, 1);
+    colour(game, Colour::LightGrey);
+    say(game, " to examine anything up close!", 1);
     return Next::NextCommand;
 }
 

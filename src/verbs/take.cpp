@@ -23,9 +23,6 @@ constexpr std::array wieldable{
     Row::SurgeProtector, Row::Chicken,    Row::MetalCrowbar, Row::Pistol, Row::MetalDetector,
 };
 
-// What can be put on as armor (worn_armor counts what it is worth).
-constexpr std::array wearable{Row::TrashCanLid, Row::SurgeProtector, Row::SVideoCable, Row::CarvedElephant};
-
 template <std::size_t N>
 bool listed(const std::array<int, N>& rows, int row) {
     for (int listed_row : rows)
@@ -40,11 +37,6 @@ bool never_pickable(int row) {
     if (row < Row::FirstThing) return true;
     return row > Row::CarvedElephant && row != Row::Globe && row != Row::Pistol && row != Row::Clip &&
            row != Row::Drugs;
-}
-
-Next answer(Game& game, std::string_view text) {
-    print(game, text);
-    return Next::NextCommand;
 }
 
 }  // namespace
@@ -92,10 +84,8 @@ Next wield_object(Game& game) {
     if (row == Row::Pistol && location(game, Row::Clip) == Location::Carried && s.wielding == 0) {
         location(game, Row::Pistol) = Location::Wielded;
         s.wielding = 1;
-        print(game, "You wield the 9mm handgun.");
-        pause(game, 1);
-        print(game, "You slap a clip into the gun. Ready to fire, biatch!");
-        pause(game, 1);
+        say(game, "You wield the 9mm handgun.", 1);
+        say(game, "You slap a clip into the gun. Ready to fire, biatch!", 1);
         return Next::NextCommand;
     }
     if (row == Row::Pistol) return answer(game, "Damn, biatch! You need bullets to use this bad boy!");
@@ -116,7 +106,7 @@ Next unwield_object(Game& game) {
 Next wear_object(Game& game) {
     GameState& s = game.state;
     const int row = s.command.object;
-    if (location(game, row) == Location::Carried && listed(wearable, row)) {
+    if (location(game, row) == Location::Carried && listed(kWearable, row)) {
         location(game, row) = Location::Worn;
         s.armor = worn_armor(s);
         print(game, "A bit ackward, but ok...");

@@ -149,9 +149,9 @@ Next use_object(Game& game) {
 Next climb(Game& game) {
     GameState& s = game.state;
     if (s.room == Room::NearLargeTree) {
-        colour(game, 15);
+        colour(game, Colour::White);
         print(game, "You climb up the tree...");
-        colour(game, 7);
+        colour(game, Colour::LightGrey);
         pause(game, 1);
         s.room = Room::Treehouse;
         return Next::ShowRoom;

@@ -57,6 +57,37 @@ add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.js ${BLUEDOT_SITE}/xterm.css
                    DEPENDS ${BLUEDOT_NPM_STAMP} ${BLUEDOT_WEB_DIR}/copy_xterm.cmake)
 add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.js bluedot_web bluedot_save_check)
 
+# ---- The page in one file (`make dist`) --------------------------------------
+# The game and the save reader linked again as above, each with its
+# WebAssembly inside its script (SINGLE_FILE), then the built site bundled
+# with them into one HTML file that plays when opened from disk
+# (<build>/bluedot.html). Not part of the plain build.
+set(BLUEDOT_ONE_PAGE_MODULES)
+foreach(module bluedot_web bluedot_save_check)
+  add_executable(${module}_one_file EXCLUDE_FROM_ALL)
+  foreach(property SOURCES LINK_LIBRARIES LINK_OPTIONS COMPILE_OPTIONS COMPILE_DEFINITIONS INCLUDE_DIRECTORIES
+                   OUTPUT_NAME SUFFIX)
+    get_target_property(value ${module} ${property})
+    if(value)
+      set_property(TARGET ${module}_one_file PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+  target_link_options(${module}_one_file PRIVATE -sSINGLE_FILE)
+  set_target_properties(${module}_one_file PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/one-file)
+  list(APPEND BLUEDOT_ONE_PAGE_MODULES $<TARGET_FILE:${module}_one_file>)
+endforeach()
+set(BLUEDOT_ONE_PAGE ${CMAKE_BINARY_DIR}/bluedot.html)
+add_custom_command(
+  OUTPUT ${BLUEDOT_ONE_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${BLUEDOT_NPM}/node_modules
+          node ${PROJECT_SOURCE_DIR}/packaging/one_page.js ${BLUEDOT_SITE} ${BLUEDOT_ONE_PAGE}
+          ${BLUEDOT_ONE_PAGE_MODULES} --notice ${PROJECT_SOURCE_DIR}/LICENSE --notice ${BLUEDOT_XTERM}/LICENSE
+  DEPENDS bluedot_site bluedot_web_one_file bluedot_save_check_one_file ${PROJECT_SOURCE_DIR}/packaging/one_page.js
+          ${BLUEDOT_SITE_FILES} ${BLUEDOT_NPM_STAMP}
+  COMMENT "The page in one file: bluedot.html"
+  VERBATIM)
+add_custom_target(bluedot_one_page DEPENDS ${BLUEDOT_ONE_PAGE})
+
 # ---- Tests ----------------------------------------------------------------
 if(NOT BLUEDOT_TESTS)
   return()
@@ -110,6 +141,10 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
 else()
   bluedot_left_out("No GoogleTest sources in /usr/src/googletest (Debian's googletest): the core's tests under node are left out")
 endif()
+
+# The core under node as a piped game plays, for the test of the same bytes
+# on every build (tests/cross).
+include(${PROJECT_SOURCE_DIR}/tests/cross/node_player.cmake)
 
 # The page in Debian's chromium, headless, through playwright-core; every
 # test file serves the site on 127.0.0.1 itself.

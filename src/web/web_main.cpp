@@ -10,7 +10,7 @@
 namespace {
 
 // Yellow, as the game's own "*** Press any key ***".
-constexpr int kNoticeColour = 14;
+constexpr bluedot::Colour kNoticeColour = bluedot::Colour::Yellow;
 
 // False when no key can come any more. Keys typed before the notice were
 // meant for the game that ended (the one that cut its last pause short,

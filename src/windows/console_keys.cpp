@@ -1,38 +1,29 @@
 #include "windows/console_keys.hpp"
 
+#include "screen/key_decoder.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot::windows {
 namespace {
 
-// Keys that type no character, as xterm sends them.
-const char* sequence_of(WORD key) {
+// Keys that type no character, as xterm sends them; "" for any other key.
+std::string_view sequence_of(WORD key) {
     switch (key) {
-        case VK_UP: return "\x1b[A";
-        case VK_DOWN: return "\x1b[B";
-        case VK_RIGHT: return "\x1b[C";
-        case VK_LEFT: return "\x1b[D";
-        case VK_HOME: return "\x1b[H";
-        case VK_END: return "\x1b[F";
-        case VK_INSERT: return "\x1b[2~";
-        case VK_DELETE: return "\x1b[3~";
-        case VK_PRIOR: return "\x1b[5~";
-        case VK_NEXT: return "\x1b[6~";
-        case VK_ESCAPE: return "\x1b";
-        case VK_F1: return "\x1bOP";
-        case VK_F2: return "\x1bOQ";
-        case VK_F3: return "\x1bOR";
-        case VK_F4: return "\x1bOS";
-        case VK_F5: return "\x1b[15~";
-        case VK_F6: return "\x1b[17~";
-        case VK_F7: return "\x1b[18~";
-        case VK_F8: return "\x1b[19~";
-        case VK_F9: return "\x1b[20~";
-        case VK_F10: return "\x1b[21~";
-        case VK_F11: return "\x1b[23~";
-        case VK_F12: return "\x1b[24~";
-        default: return nullptr;
+        case VK_UP: return keys::kUp;
+        case VK_DOWN: return keys::kDown;
+        case VK_RIGHT: return keys::kRight;
+        case VK_LEFT: return keys::kLeft;
+        case VK_HOME: return keys::kHome;
+        case VK_END: return keys::kEnd;
+        case VK_INSERT: return keys::kInsert;
+        case VK_DELETE: return keys::kDelete;
+        case VK_PRIOR: return keys::kPageUp;
+        case VK_NEXT: return keys::kPageDown;
+        case VK_ESCAPE: return keys::kEscape;
+        default: break;
     }
+    if (key >= VK_F1 && key <= VK_F12) return keys::kFunction[key - VK_F1];
+    return {};
 }
 
 // Held with other keys, never a key of their own.
@@ -74,7 +65,7 @@ void ConsoleKeys::take(const KEY_EVENT_RECORD& key, std::string& bytes) {
             character(unit, alt, bytes);
         } else if (alt && key.wVirtualKeyCode >= VK_NUMPAD0 && key.wVirtualKeyCode <= VK_NUMPAD9) {
             // The digits of a character's number, typed with Alt held.
-        } else if (const char* sequence = sequence_of(key.wVirtualKeyCode)) {
+        } else if (const std::string_view sequence = sequence_of(key.wVirtualKeyCode); !sequence.empty()) {
             bytes += sequence;
         } else if (!is_modifier(key.wVirtualKeyCode)) {
             // Any other key still is a key: it ends a pause or a key wait,
@@ -97,7 +88,7 @@ void ConsoleKeys::character(wchar_t unit, bool alt, std::string& bytes) {
         text = unit;
     }
     high_half_ = 0;
-    if (alt) bytes += '\x1b';
+    if (alt) bytes += keys::kEscape;
     bytes += text.size() == 1 && unit < 0x80 ? std::string(1, static_cast<char>(unit)) : narrow(text);
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "console/console.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot::windows {
 namespace {
 
-constexpr char kEsc = '\x1b';
 // Characters written in one call at the most.
 constexpr std::size_t kWriteChunk = 4096;
 
@@ -35,102 +35,71 @@ bool write_all(HANDLE out, std::wstring_view text) {
 
 }  // namespace
 
-bool ConsoleScreen::show(std::string_view bytes) {
-    std::string joined;
-    if (!pending_.empty()) {
-        joined = pending_ + std::string(bytes);
-        pending_.clear();
-        bytes = joined;
-    }
-    while (!bytes.empty()) {
-        const std::size_t special = bytes.find_first_of("\x1b\r\n");
-        if (special != 0) {
-            if (!text(bytes.substr(0, special))) return false;
-            if (special == std::string_view::npos) return true;
-            bytes.remove_prefix(special);
-        }
-        if (bytes[0] != kEsc) {
-            // CR and LF as the console has them: to the line's start, and one
-            // line down (scrolling at the bottom).
-            if (!text(bytes.substr(0, 1))) return false;
-            bytes.remove_prefix(1);
-            continue;
-        }
-        // ESC [ parameters final
-        std::size_t end = 2;
-        while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
-        if (bytes.size() < 2 || end >= bytes.size()) {
-            pending_ = std::string(bytes);
-            return true;
-        }
-        if (bytes[1] == '[' && !control(bytes.substr(2, end - 2), bytes[end])) return false;
-        bytes.remove_prefix(end + 1);
-    }
-    return true;
-}
-
 // Text at the cursor. A write that ends on the last column leaves the cursor
 // there; wine's console would put it at the line's start when the same write
 // crossed into that column, so the last character goes alone.
 bool ConsoleScreen::text(std::string_view utf8) {
+    if (utf8 == "\r" || utf8 == "\n") {
+        // CR and LF as the console has them: to the line's start, and one
+        // line down (scrolling at the bottom). Right after the console's own
+        // wrap the cursor is at the start of the row below already.
+        const bool done = wrapped_ && utf8 == "\n";
+        wrapped_ = wrapped_ && utf8 == "\r";
+        return done || write_all(out_, utf8 == "\r" ? L"\r" : L"\n");
+    }
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return write_all(out_, widen(utf8, true));
+    fit_wrap(info.dwSize.X);
     std::size_t characters = 0;
     for (char c : utf8) characters += is_continuation(c) ? 0 : 1;
-    if (characters < 2 || info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
+    if (info.dwCursorPosition.X + static_cast<long>(characters) < info.dwSize.X)
         return write_all(out_, widen(utf8, true));
     std::size_t last = utf8.size() - 1;
     while (last > 0 && is_continuation(utf8[last])) --last;
-    return write_all(out_, widen(utf8.substr(0, last), true)) && write_all(out_, widen(utf8.substr(last), true));
+    if (!write_all(out_, widen(utf8.substr(0, last), true)) || !write_all(out_, widen(utf8.substr(last), true)))
+        return false;
+    // A write that filled the last column took the cursor to the row below.
+    wrapped_ = wraps_ && GetConsoleScreenBufferInfo(out_, &info) && info.dwCursorPosition.X == 0;
+    return true;
 }
 
-bool ConsoleScreen::control(std::string_view parameters, char final_byte) {
-    int count = 0;
-    for (char c : parameters) count = c >= '0' && c <= '9' ? std::min(count * 10 + (c - '0'), 9999) : count;
-    if (count == 0) count = 1;
-    switch (final_byte) {
-        case 'm': colours(parameters); return true;
-        case 'A': return move(-count, 0);
-        case 'C': return move(0, count);
-        case 'D': return move(0, -count);
-        case 'K': erase(false); return true;
-        case 'J':
-            if (parameters == "2") {
-                clear();
-            } else {
-                erase(true);
-            }
-            return true;
-        case 'H': return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0;
-        default: return true;  // never sent by the game
-    }
+void ConsoleScreen::fit_wrap(SHORT width) {
+    const bool wanted = width < kScreenColumns;
+    DWORD mode = 0;
+    if (wanted == wraps_ || !GetConsoleMode(out_, &mode)) return;
+    mode = wanted ? mode | ENABLE_WRAP_AT_EOL_OUTPUT : mode & ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT);
+    if (SetConsoleMode(out_, mode)) wraps_ = wanted;
 }
 
-void ConsoleScreen::colours(std::string_view parameters) {
+void ConsoleScreen::colours(const std::vector<Sgr>& codes) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     WORD attributes = GetConsoleScreenBufferInfo(out_, &info) ? info.wAttributes : original_;
-    std::size_t at = 0;
-    do {
-        const std::size_t end = std::min(parameters.find(';', at), parameters.size());
-        int code = 0;
-        for (char c : parameters.substr(at, end - at)) code = code * 10 + (c - '0');
-        if (code == 0) {
-            attributes = original_;
-        } else if (code >= 30 && code <= 37) {
-            attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code - 30));
-        } else if (code >= 90 && code <= 97) {
-            attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code - 90) | FOREGROUND_INTENSITY);
-        } else if (code >= 40 && code <= 47) {
-            attributes = static_cast<WORD>((attributes & ~0xF0) | (console_colour(code - 40) << 4));
+    for (const Sgr& code : codes) {
+        switch (code.kind) {
+            case Sgr::Kind::Reset: attributes = original_; break;
+            case Sgr::Kind::Foreground:
+                attributes = static_cast<WORD>((attributes & ~0x0F) | console_colour(code.colour) |
+                                               (code.bright ? FOREGROUND_INTENSITY : 0));
+                break;
+            case Sgr::Kind::Background:
+                attributes = static_cast<WORD>((attributes & ~0xF0) | (console_colour(code.colour) << 4));
+                break;
         }
-        at = end + 1;
-    } while (at <= parameters.size());
+    }
     SetConsoleTextAttribute(out_, attributes);
+}
+
+bool ConsoleScreen::home() {
+    wrapped_ = false;
+    return SetConsoleCursorPosition(out_, COORD{0, 0}) != 0;
 }
 
 // Moves stay on the screen buffer: up to its first line, from its first to
 // its last column.
 bool ConsoleScreen::move(int rows, int columns) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return false;
     COORD at = info.dwCursorPosition;
@@ -144,6 +113,7 @@ bool ConsoleScreen::move(int rows, int columns) {
 WORD ConsoleScreen::blank(WORD attributes) const { return static_cast<WORD>((attributes & 0xF0) | (original_ & 0x0F)); }
 
 void ConsoleScreen::erase(bool below) {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return;
     const COORD at = info.dwCursorPosition;
@@ -156,6 +126,7 @@ void ConsoleScreen::erase(bool below) {
 
 // The whole screen buffer blank, the cursor at its top left.
 void ConsoleScreen::clear() {
+    wrapped_ = false;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!GetConsoleScreenBufferInfo(out_, &info)) return;
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);

@@ -6,39 +6,49 @@
 // loses count of the columns with it (colour sequences count as characters
 // where a line ends), and older consoles have none.
 //
-// The console's wrap at the end of a line is off, so after the last column
-// the cursor stays on it, and the next line begins only with the game's own
-// line end.
+// The bytes are read by the screen layer's SequenceReader, which knows no
+// platform; this class only makes the console's calls for what it reads.
+//
+// On a console at least as wide as the game, the console's wrap at the end
+// of a line is off, so after the last column the cursor stays on it, and the
+// next line begins only with the game's own line end. On a narrower one the
+// console's own wrap is on, so that nothing the game shows is lost (words
+// may split, as on a narrow terminal); a line end right after a write that
+// filled the last row then adds no empty row, as on a terminal.
 
 #include <windows.h>
 
-#include <string>
 #include <string_view>
+#include <vector>
+
+#include "screen/sequence_reader.hpp"
 
 namespace bluedot::windows {
 
-class ConsoleScreen {
+class ConsoleScreen : private SequenceScreen {
 public:
     // The console's colours when the game began, for SGR 0.
     ConsoleScreen(HANDLE output, WORD original_attributes) : out_(output), original_(original_attributes) {}
 
     // Shows the bytes; false when the console takes no more.
-    bool show(std::string_view bytes);
+    bool show(std::string_view bytes) { return reader_.read(bytes, *this); }
 
 private:
-    bool text(std::string_view utf8);
-    bool control(std::string_view parameters, char final_byte);
-    void colours(std::string_view parameters);
-    bool move(int rows, int columns);
-    // Blanks from the cursor to the end of its line, and (when asked) every
-    // line of the window below it.
-    void erase(bool below);
-    void clear();
+    bool text(std::string_view utf8) override;
+    // The console's own wrap on when it is narrower than the game, else off.
+    void fit_wrap(SHORT width);
+    void colours(const std::vector<Sgr>& codes) override;
+    bool move(int rows, int columns) override;
+    void erase(bool below) override;
+    void clear() override;
+    bool home() override;
     WORD blank(WORD attributes) const;
 
     HANDLE out_;
     WORD original_;
-    std::string pending_;  // a sequence cut off at the end of the last bytes
+    SequenceReader reader_;
+    bool wraps_ = false;   // the console breaks lines after its last column itself
+    bool wrapped_ = false; // it just did, and the cursor is on the row below
 };
 
 }  // namespace bluedot::windows

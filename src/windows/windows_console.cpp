@@ -42,13 +42,30 @@ void give_back() {
     if (held.in_changed) SetConsoleMode(held.in, held.in_mode);
 }
 
+// The cursor on a line of its own, for whatever the console shows next;
+// called with the lock held, before the modes are given back.
+void end_the_line() {
+    if (!held.out_changed || held.given_back) return;
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(held.out, &info) || info.dwCursorPosition.X == 0) return;
+    DWORD written = 0;
+    WriteConsoleW(held.out, L"\r\n", 2, &written, nullptr);
+}
+
 // Ctrl-C, Ctrl-Break, the window closed, the user logging off: the console
-// is given back and the game's output stops for good; then the system ends
-// the game the way it always does.
-BOOL WINAPI on_console_event(DWORD) {
+// is given back and the game's output stops for good. Ctrl-C and Ctrl-Break
+// end the game as Windows ends any console program they stop, with
+// STATUS_CONTROL_C_EXIT, after the line the cursor was on; at once, as a
+// signal would, with nothing of the game's left to run. The rest the system
+// ends the way it always does.
+BOOL WINAPI on_console_event(DWORD event) {
     AcquireSRWLockExclusive(&held.lock);
+    const bool interrupted = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+    if (interrupted) end_the_line();
     give_back();
-    return FALSE;
+    if (!interrupted) return FALSE;
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+    return TRUE;
 }
 
 bool is_console(HANDLE handle, DWORD& mode) {
@@ -78,7 +95,8 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
         held.out_changed = true;
         // The game breaks its lines after the 80th column itself: the
         // console's own wrap there would add an empty line after every full
-        // one.
+        // one. (On a console narrower than that the screen turns the wrap
+        // on again, so that nothing is lost.)
         SetConsoleMode(out_, (out_mode | ENABLE_PROCESSED_OUTPUT) &
                                  ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING));
     }

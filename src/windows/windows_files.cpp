@@ -11,6 +11,18 @@ constexpr DWORD kLargestWrite = 1 << 20;
 
 FileError last_error() { return windows_error_text(GetLastError()); }
 
+// The error of a step that made or moved a file under this name. A name too
+// long for the folder is "not found" to wine, which keeps files on a Unix
+// file system of 255 bytes a name, and may be so to Windows of a path past
+// its limit: the player is told what it is.
+FileError name_error(const std::string& name, NameLimit limit) {
+    DWORD error = GetLastError();
+    const bool unfound = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
+    if (unfound && (name.size() > NameLimit{}.longest || name_length(name, limit.unit) > limit.longest))
+        error = ERROR_FILENAME_EXCED_RANGE;
+    return windows_error_text(error);
+}
+
 // The system's words for an error, without the full stop and line end it
 // puts after them.
 std::string system_text(DWORD error) {
@@ -96,7 +108,7 @@ FileError WindowsFiles::write_new(const std::string& name, const std::vector<std
     const std::wstring wide = windows::widen(name);
     if (wide.empty()) return windows_error_text(ERROR_INVALID_NAME);
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return last_error();
+    if (file == INVALID_HANDLE_VALUE) return name_error(name, name_limit());
     FileError error;
     for (const std::string& piece : pieces)
         if ((error = write_all(file, piece))) break;
@@ -122,7 +134,7 @@ FileError WindowsFiles::rename(const std::string& from, const std::string& to) {
     const std::wstring target = windows::widen(to);
     if (source.empty() || target.empty()) return windows_error_text(ERROR_INVALID_NAME);
     if (!MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return last_error();
+        return name_error(to, name_limit());
     return std::nullopt;
 }
 
@@ -132,5 +144,13 @@ void WindowsFiles::remove(const std::string& name) {
 }
 
 bool WindowsFiles::refuses_name(std::string_view name) const { return windows_refuses_name(name); }
+
+NameLimit WindowsFiles::name_limit() const {
+    std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    // A folder that cannot be told leaves the whole path for the name.
+    folder.resize(length < folder.size() ? length : 0);
+    return windows_name_limit(windows::narrow(folder));
+}
 
 }  // namespace bluedot

@@ -3,8 +3,8 @@
 // UTF-8 made UTF-16, bytes written as they are (the lines keep their CR LF,
 // as on every other system), and a save put over the earlier one by a move
 // that replaces it and writes through. Names Windows reads as devices or
-// paths are refused. The transcript's file is opened for each addition to
-// its end.
+// paths are refused, and so are names too long for the current folder. The
+// transcript's file is opened for each addition to its end.
 
 #include <windows.h>
 
@@ -22,6 +22,8 @@ public:
     FileError append(const std::string& name, std::string_view bytes) override;
     void remove(const std::string& name) override;
     bool refuses_name(std::string_view name) const override;
+    // What the path limit leaves in the current folder.
+    NameLimit name_limit() const override;
 
 protected:
     FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;

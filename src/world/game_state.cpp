@@ -24,7 +24,7 @@ void set_new_game_values(GameState& state) {
 
 double worn_armor(const GameState& state) {
     double armor = 0;
-    for (int row = Row::FirstThing; row <= Row::Last; ++row)
+    for (int row : kWearable)
         if (state.object_location[row] == Location::Worn) armor += row;
     return armor;
 }

@@ -96,8 +96,15 @@ void set_program_start_values(GameState& state, const WorldData& world);
 // The new-game values, in the order a new game sets them.
 void set_new_game_values(GameState& state);
 
-// The armor of what is worn: every worn object counts its row number (the
-// lid 12, all four wearable things together 70).
+// What can be put on as armor: the lid, the surge protector, the cable and
+// the elephant.
+inline constexpr std::array<int, 4> kWearable{Row::TrashCanLid, Row::SurgeProtector, Row::SVideoCable,
+                                              Row::CarvedElephant};
+
+// The armor of what is worn: each wearable thing worn counts its row number
+// (the lid 12, all four together 70). Whatever else a save file lists as worn
+// shields nobody: armor past the 75 of a blow would make every blow heal, and
+// a fight that neither side can lose would never end.
 double worn_armor(const GameState& state);
 
 }  // namespace bluedot

@@ -44,10 +44,10 @@ TEST(ScriptedConsole, ReadLineDropsBlanksAtBothEndsAndTakesQueuedKeysFirst) {
 
 TEST(ScriptedConsole, MarksOnlyColourChangesThatShow) {
     ScriptedConsole console;
-    console.set_colour(12);
-    console.set_colour(7);
+    console.set_colour(Colour::LightRed);
+    console.set_colour(Colour::LightGrey);
     console.print_line("grey");
-    console.set_colour(15);
+    console.set_colour(Colour::White);
     console.print_line("");
     console.print_inline("white {x}");
     EXPECT_EQ(console.record(), "grey\n\n{15}white {{x}");

@@ -113,8 +113,33 @@ TEST(Options, TheUsageListsEveryOptionWithinEightyColumns) {
         EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
 }
 
-// The version the title shows ("Version 1.20c"), with the program's name.
-TEST(Options, TheVersionIsTheTitles) { EXPECT_EQ(bluedot::version_text(), "bluedot (Blue Dot Markdown) 1.20c\n"); }
+// What --version shows: the version the title shows ("Version 1.20c") with
+// the program's name, then who holds the copyright and the MIT licence, in
+// the lines GNU programs use.
+const std::string kVersionAnswer =
+    "bluedot (Blue Dot Markdown) 1.20c\n"
+    "Copyright (C) 2026 The Blue Dot Markdown team\n"
+    "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+TEST(Options, TheVersionNamesTheLicence) { EXPECT_EQ(bluedot::version_text(), kVersionAnswer); }
+
+// The usage ends where this build's player finds the manual and the
+// documents: the Debian package's folder, or the files the Windows zip puts
+// beside the program (which has no manual page there).
+TEST(Options, TheUsageEndsWithWhereTheDocumentsAre) {
+    const std::string usage = bluedot::usage_text();
+#ifdef _WIN32
+    const std::string ending = "\n\nThe README and the walkthrough: README.txt, WALKTHROUGH.txt beside bluedot.exe\n";
+    EXPECT_EQ(usage.find("man 6"), std::string::npos);
+#else
+    const std::string ending =
+        "\n\nThe manual: man 6 bluedot\nThe README and the walkthrough: /usr/share/doc/bluedot/\n";
+#endif
+    ASSERT_GE(usage.size(), ending.size());
+    EXPECT_EQ(usage.substr(usage.size() - ending.size()), ending);
+}
 
 }  // namespace
 
@@ -130,7 +155,7 @@ TEST(Options, WhatTheProgramSaysInsteadOfPlaying) {
         {{}, std::nullopt},
         {{"--seed", "7"}, std::nullopt},
         {{"--help"}, bluedot::Answer{0, usage, ""}},
-        {{"--version"}, bluedot::Answer{0, "bluedot (Blue Dot Markdown) 1.20c\n", ""}},
+        {{"--version"}, bluedot::Answer{0, kVersionAnswer, ""}},
         {{"-q"}, bluedot::Answer{2, "", "bluedot: unknown option '-q'\n" + usage}},
     };
     for (const Case& c : cases) {

@@ -109,6 +109,10 @@ TEST(PosixFiles, AFullDiskIsDiskFull) {
     EXPECT_EQ(files.append("/dev/full", "Sam\r\n"), "Disk full");
 }
 
+TEST_F(InTemporaryFolder, AFileNameTooLongIsFileNameTooLong) {
+    expect_a_name_too_long_is_file_name_too_long<PosixFiles>();
+}
+
 TEST(PosixFiles, NoFileToReadIsNoFile) {
     PosixFiles files;
     EXPECT_EQ(files.read_file("/nonexistent-folder/Sam.sav"), std::nullopt);

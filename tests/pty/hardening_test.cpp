@@ -123,7 +123,7 @@ std::vector<Verdict> run_side_by_side(const std::vector<Case>& cases, double sec
         while (next < cases.size() && running.size() < at_once && Clock::now() < give_up) {
             verdicts[next].name = cases[next].name;
             int fds[2] = {-1, -1};
-            if (pipe2(fds, O_CLOEXEC) != 0) break;
+            if (!pty_test::pipe_closed_on_exec(fds)) break;
             std::fflush(nullptr);
             const pid_t pid = fork();
             if (pid == 0) {
@@ -449,32 +449,55 @@ void at_saved_game_question(Notes& notes, const BadInput& input) {
     goes_on(play);
 }
 
+// The name is the save file's name, and a save writes "<name>.sav.tmp"
+// first: a name that makes that longer than a file name may be is no name.
+bool too_long_for_a_save(const std::string& name) { return name.size() + std::string(".sav.tmp").size() > NAME_MAX; }
+
+// The refusal of a name too long for a save, seen after the prompt's text
+// and the name as the prompt took it; the prompt comes again.
+bool refused_as_too_long(Play& play, const BadInput& input, const std::string& prompt) {
+    return play.see("That name can't be a save file name, man! Try another.", 20.0) &&
+           play.shows(prompt + input.line + " ") && play.see(prompt);
+}
+
 void at_name(Notes& notes, const BadInput& input) {
     Play play(notes);
     if (!play.new_game_name()) return;
-    if (!typed_at(play, input, "weird, pimp, cool, etc.):", "Alright, what is your name, man?")) return;
+    const std::string prompt = "Alright, what is your name, man?";
+    std::string name = input.line;
+    if (too_long_for_a_save(name)) {
+        play.type_pieces(input.pieces);
+        if (!refused_as_too_long(play, input, prompt)) return;
+        name = "Sam";
+        play.type(name + "\r");
+        if (!play.see("weird, pimp, cool, etc.):", 20.0)) return;
+    } else if (!typed_at(play, input, "weird, pimp, cool, etc.):", prompt)) {
+        return;
+    }
     play.type("cool\r");
     if (!play.see("Outside Speaksville Mall (in a parking lot)", 20.0) || !play.command_prompt()) return;
-    if (!play.answers_score(input.line, "lawful")) return;
-    // The name is the save file's name: a name too long for one is told
-    // so, and play goes on.
+    if (!play.answers_score(name, "lawful")) return;
     play.type("save\r");
-    if (input.line.size() > NAME_MAX) {
-        if (!play.see("Save failed: ") || !play.see("Nothing was saved; any earlier save is kept as it was.")) return;
-    } else {
-        if (!play.see("Saving " + input.line + "...") || !play.see("Done.")) return;
-        std::ifstream saved(input.line + ".sav", std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
-        notes.check(count_of(text, "\r\n") == 69 && text.find(input.line + "\r\n") != std::string::npos,
-                    "the save file does not hold the name on its 69 lines");
-    }
-    goes_on(play, input.line, "lawful");
+    if (!play.see("Saving " + name + "...") || !play.see("Done.")) return;
+    std::ifstream saved(name + ".sav", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    notes.check(count_of(text, "\r\n") == 69 && text.find(name + "\r\n") != std::string::npos,
+                "the save file does not hold the name on its 69 lines");
+    goes_on(play, name, "lawful");
 }
 
 void at_loaders_name(Notes& notes, const BadInput& input) {
     Play play(notes);
     if (!play.loader()) return;
     play.type_pieces(input.pieces);
+    if (too_long_for_a_save(input.line)) {
+        // Asked again; a good name then loads.
+        if (!refused_as_too_long(play, input, "Enter your name? ")) return;
+        play.type("Sam\r");
+        if (!play.see("Done.", 20.0) || !play.command_prompt()) return;
+        goes_on(play);
+        return;
+    }
     if (input.line == "Sam") {
         // Seen before the screen is cleared for the saved room.
         if (!play.see("Done.", 20.0) || !play.shows("Enter your name? Sam ") || !play.command_prompt()) return;

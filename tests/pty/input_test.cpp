@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -137,6 +138,26 @@ TEST(TerminalPause, LastsItsLengthAndNoMore) {
         EXPECT_LT(waited, 1150000);
         std::printf("pause 1 took %d microseconds\n", waited);
     }
+}
+
+// Every signal the game takes interrupts its wait: the pause must go on to
+// the same deadline, neither ending at the signal nor starting over. Four
+// continues (a "kill -CONT", a shell's "fg" of a running job) land in one
+// pause 1; starting over at each would stretch it by most of a second.
+TEST(TerminalPause, SignalsDuringItNeitherEndNorStretchIt) {
+    PtySession session([](const Link& link) {
+        TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
+        link.report("pausing");
+        timed_pause(console, link, 1);
+    });
+    ASSERT_EQ(session.report(5.0), "pausing");
+    for (int i = 0; i < 4; ++i) {
+        session.collect(0.22);
+        session.send_signal(SIGCONT);
+    }
+    const int waited = number(session.report(5.0));
+    EXPECT_GE(waited, 1000);
+    EXPECT_LT(waited, 1150);
 }
 
 TEST(TerminalKeys, AKeyWaitEndsAtEveryKeyAndConsumesIt) {

@@ -55,7 +55,7 @@ TEST(CommandLine, AnswersOrRefusesBeforeTheGameStarts) {
     const LineCase cases[] = {
         {{"--help"}, 0, usage, ""},
         {{"-h"}, 0, usage, ""},
-        {{"--version"}, 0, "bluedot (Blue Dot Markdown) 1.20c\n", ""},
+        {{"--version"}, 0, bluedot::version_text(), ""},
         {{"--bogus"}, 2, "", "bluedot: unknown option '--bogus'\n" + usage},
         {{"--seed"}, 2, "", "bluedot: option '--seed' needs a value (N)\n" + usage},
         {{"--seed", "x"}, 2, "", "bluedot: invalid value 'x' for '--seed': a whole number from 0 to 4294967295\n" + usage},

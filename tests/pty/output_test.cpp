@@ -11,6 +11,7 @@
 
 namespace {
 
+using bluedot::Colour;
 using bluedot::TerminalConsole;
 using pty_test::Options;
 using pty_test::PtySession;
@@ -68,19 +69,19 @@ TEST(TerminalOutput, WritesWhatTheGameShows) {
         {"an empty line at column 1 is only a line end", [](TerminalConsole& c) { c.print_line(""); }, "\r\n"},
         {"colours go out only when a character shows them",
          [](TerminalConsole& c) {
-             c.set_colour(7);
+             c.set_colour(Colour::LightGrey);
              c.print_inline("a");
-             c.set_colour(12);
-             c.set_colour(14);
+             c.set_colour(Colour::LightRed);
+             c.set_colour(Colour::Yellow);
              c.print_inline("b");
-             c.set_colour(14);
+             c.set_colour(Colour::Yellow);
              c.print_line("c");
          },
          kGrey + "a\x1b[93;40mbc\r\n"},
         {"the whole palette",
          [](TerminalConsole& c) {
              for (int colour = 0; colour < 16; ++colour) {
-                 c.set_colour(colour);
+                 c.set_colour(static_cast<Colour>(colour));
                  c.print_inline("x");
              }
              c.print_line("");
@@ -89,9 +90,9 @@ TEST(TerminalOutput, WritesWhatTheGameShows) {
          "\x1b[90;40mx\x1b[94;40mx\x1b[92;40mx\x1b[96;40mx\x1b[91;40mx\x1b[95;40mx\x1b[93;40mx\x1b[97;40mx\r\n"},
         {"background 8 is black, the rest keep their lowest three bits",
          [](TerminalConsole& c) {
-             c.set_colours(15, 8);
+             c.set_colours(Colour::White, Colour::DarkGrey);
              c.print_inline("a");
-             c.set_colours(15, 9);
+             c.set_colours(Colour::White, Colour::LightBlue);
              c.print_line("b");
          },
          "\x1b[97;40ma\x1b[97;41mb\r\n"},
@@ -119,7 +120,7 @@ TEST(TerminalOutput, PlainTextWhenTheOutputIsNoTerminal) {
     PtySession session(
         [&](const pty_test::Link& link) {
             TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
-            console.set_colour(12);
+            console.set_colour(Colour::LightRed);
             console.print_line(t);
             console.clear_screen();
             console.print_inline("x");

@@ -11,6 +11,7 @@
 
 namespace {
 
+using bluedot::Colour;
 using bluedot::TerminalConsole;
 using pty_test::Link;
 using pty_test::PtySession;
@@ -22,7 +23,7 @@ std::string told(const std::optional<std::string>& line) { return line ? "line:"
 // A console in a colour, waiting at a prompt.
 void waiting_at_a_prompt(const Link& link) {
     TerminalConsole console(STDIN_FILENO, STDOUT_FILENO);
-    console.set_colour(12);
+    console.set_colour(Colour::LightRed);
     console.print_inline(">");
     link.report("reading");
     link.report(told(console.read_line("", false)));

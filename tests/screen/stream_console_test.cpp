@@ -12,6 +12,7 @@
 
 namespace {
 
+using bluedot::Colour;
 using screen_test::FakeFrontEnd;
 
 const std::string kUp = "\x1b[A";
@@ -43,12 +44,12 @@ TEST(ScreenLayerOutput, AUtf8CharacterTakesOneColumn) {
 
 TEST(ScreenLayerOutput, ColoursAreSentOnlyWhenTheyShowAndNeverWithoutColour) {
     FakeFrontEnd console;
-    console.set_colour(12);
-    console.set_colour(14);  // changed again before any text: costs nothing
+    console.set_colour(Colour::LightRed);
+    console.set_colour(Colour::Yellow);  // changed again before any text: costs nothing
     console.print_inline("ab");
-    console.set_colour(14);
+    console.set_colour(Colour::Yellow);
     console.print_inline("c");
-    console.set_colour(7);
+    console.set_colour(Colour::LightGrey);
     console.print_line("d");
     vt::Screen screen = console.screen();
     EXPECT_EQ(screen.rows()[0], "abcd");
@@ -56,7 +57,7 @@ TEST(ScreenLayerOutput, ColoursAreSentOnlyWhenTheyShowAndNeverWithoutColour) {
     EXPECT_EQ(screen.colour_changes(), 2);
 
     FakeFrontEnd plain({.keyboard = true, .control_sequences = true, .colours = false});
-    plain.set_colour(12);
+    plain.set_colour(Colour::LightRed);
     plain.print_line("warning");
     plain.clear_screen();
     plain.print_line("top");
@@ -68,7 +69,7 @@ TEST(ScreenLayerOutput, ColoursAreSentOnlyWhenTheyShowAndNeverWithoutColour) {
 
 TEST(ScreenLayerOutput, WithoutControlSequencesOnlyTextAndLineEndsGoOut) {
     FakeFrontEnd console({.keyboard = false, .control_sequences = false, .colours = false});
-    console.set_colour(15);
+    console.set_colour(Colour::White);
     console.print_inline("Title");
     console.clear_screen();
     console.print_line("Room");
@@ -271,12 +272,12 @@ TEST(ScreenLayerTranscript, EveryLineShownAndTypedWrappedAsOnTheScreen) {
     bluedot::Transcript transcript(file.files, "game.txt");
     FakeFrontEnd console;
     console.set_transcript(&transcript);
-    console.set_colour(15);
+    console.set_colour(Colour::White);
     console.print_line("North section of mall");
-    console.set_colour(7);
+    console.set_colour(Colour::LightGrey);
     console.print_line(std::string(85, 'd'));
     console.print_line("uncle." + std::string(74, ' ') + "Obvious exits:   ");
-    console.set_colour(6);
+    console.set_colour(Colour::Brown);
     console.print_inline(">");
     console.arrive(0, "go" + kLeft + kLeft + "x\x7f" + std::string(80, 'w') + "\r");
     console.read_command_line();
@@ -296,9 +297,9 @@ TEST(ScreenLayerTranscript, AFailedWriteStopsItWithOneNoticeAndThePromptComesBac
     console.set_transcript(&transcript);
     console.print_line("You are in a parking lot.");
     file.failing = true;
-    console.set_colour(6);
+    console.set_colour(Colour::Brown);
     console.print_inline(">");
-    console.set_colour(7);
+    console.set_colour(Colour::LightGrey);
     console.arrive(0, "n\r");
     EXPECT_EQ(console.read_command_line(), "n");
     console.print_line("You move North...");

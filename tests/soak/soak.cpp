@@ -1,6 +1,7 @@
 // The soak: thousands of whole games of random commands with real random
 // draws, each to its ending or its budget of lines, the invariants checked
-// after every command. Usage: bluedot_soak [games] [first seed]
+// after every command, and a fight past 10,000 exchanges reported as
+// endless. Usage: bluedot_soak [games] [first seed]
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         CommandMaker maker(game.world, seed);
         for (int line = 0; line < kLinesPerGame; ++line) console.type_line(maker.next());
         long played = 0;
-        if (auto broken = run_from(game, Next::ShowRoom, broken_invariant, &played)) {
+        if (auto broken = run_from(game, Next::ShowRoom, kPlayChecks, &played)) {
             std::fprintf(stderr, "game with seed %u: %s\n", seed, broken->c_str());
             ++failures;
         }

@@ -187,5 +187,72 @@ TEST(SaveFileName, ANameFromASaveFileThatTheFilesRefuseIsNotSavedUnder) {
     EXPECT_EQ(plain.read_file("CON.sav"), expected_save_file(p.game.state));
 }
 
+// Files in memory on a system whose file names are counted in UTF-16 and
+// may be 100 units long.
+struct FilesOfAHundredUnits : MemoryFiles {
+    NameLimit name_limit() const override { return {100, NameLimit::Unit::Utf16}; }
+};
+
+struct LengthCase {
+    const char* what;
+    std::string name;
+    bool refused;
+};
+
+// A save under a name writes "<name>.sav.tmp" first, 8 characters more than
+// the name: a name is taken only when that file name fits the system.
+TEST(SaveFileName, ANameTooLongForTheSavesFilesIsAskedAgain) {
+    const std::string e_acute = "\xc3\xa9";        // 2 bytes, 1 UTF-16 unit
+    const std::string smile = "\xf0\x9f\x98\x80";  // 4 bytes, 2 UTF-16 units
+    std::string e_acutes;
+    for (int i = 0; i < 123; ++i) e_acutes += e_acute;
+    const std::vector<LengthCase> posix = {
+        {"255 bytes with .sav.tmp", std::string(247, 'a'), false},
+        {"256 bytes with .sav.tmp", std::string(248, 'a'), true},
+        {"a name of a thousand letters", std::string(1000, 'a'), true},
+        {"246 bytes in 123 characters and one more byte", e_acutes + "a", false},
+        {"248 bytes in 124 characters", e_acutes + e_acute, true},
+    };
+    std::string smiles;
+    for (int i = 0; i < 46; ++i) smiles += smile;
+    const std::vector<LengthCase> hundred = {
+        {"92 units", std::string(92, 'a'), false},
+        {"93 units", std::string(93, 'a'), true},
+        {"184 bytes in 92 units", smiles, false},
+        {"93 units, two for each smile", smiles + "a", true},
+        {"185 bytes in 185 units", std::string(185, 'a'), true},
+    };
+    MemoryFiles plain;
+    FilesOfAHundredUnits narrow;
+    for (const auto& [files, cases] : {std::pair<Files*, const std::vector<LengthCase>*>{&plain, &posix},
+                                       std::pair<Files*, const std::vector<LengthCase>*>{&narrow, &hundred}}) {
+        for (const LengthCase& c : *cases) {
+            SCOPED_TRACE(c.what);
+            LoadingGame g(*files, c.name);
+            g.console.type_line("Sam");
+            EXPECT_EQ(read_file_name(g.game, "Enter your name", true), c.refused ? "Sam" : c.name);
+            const std::string asked = "Enter your name? " + c.name + "\n";
+            EXPECT_EQ(g.console.record(),
+                      c.refused ? asked + "That name can't be a save file name, man! Try another.\nEnter your name? Sam\n"
+                                : asked);
+        }
+    }
+}
+
+// A name from a save file too long for the save's files is refused at the
+// save, and nothing is written; one that fits is saved under.
+TEST(SaveFileName, ANameFromASaveFileTooLongForTheSavesFilesIsNotSavedUnder) {
+    MemoryFiles files;
+    SavingGame g(files);
+    g.game.state.player_name = std::string(248, 'S');
+    EXPECT_EQ(save_game(g.game), Next::NextCommand);
+    EXPECT_EQ(g.console.record(), "That name can't be a save file name, man! Try another.\n");
+    EXPECT_TRUE(files.files.empty());
+
+    g.game.state.player_name = std::string(247, 'S');
+    EXPECT_EQ(save_game(g.game), Next::NextCommand);
+    EXPECT_EQ(files.read_file(std::string(247, 'S') + ".sav"), expected_save_file(g.game.state));
+}
+
 }  // namespace
 }  // namespace bluedot

@@ -248,5 +248,46 @@ TEST(SaveFormat, NamesWindowsReadsAsSomethingElse) {
         EXPECT_FALSE(windows_refuses_name(name)) << "'" << name << "'";
 }
 
+TEST(SaveFormat, ANamesLengthInBytesAndInUtf16Units) {
+    struct Case {
+        std::string_view name;
+        std::size_t bytes;
+        std::size_t units;
+    };
+    for (const Case& c : std::vector<Case>{{"", 0, 0},
+                                           {"Sam", 3, 3},
+                                           {"Zo\xc3\xab", 4, 3},
+                                           {"\xe6\x97\xa5\xe6\x9c\xac", 6, 2},
+                                           {"Sam \xf0\x9f\x98\x80", 8, 6}}) {
+        EXPECT_EQ(name_length(c.name, NameLimit::Unit::Bytes), c.bytes) << c.name;
+        EXPECT_EQ(name_length(c.name, NameLimit::Unit::Utf16), c.units) << c.name;
+    }
+}
+
+// A full path on Windows holds at most 259 units: the folder, a backslash
+// unless the folder ends in one, and the file's name, which itself never
+// has more than 255.
+TEST(SaveFormat, WhatWindowsPathLimitLeavesForAFileName) {
+    struct Case {
+        std::string folder;
+        std::size_t longest;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\", 255},
+        {"C:\\Games", 250},                                // 259 - 8 - 1
+        {"C:\\Games\\", 250},                            // the same folder, its backslash written
+        {"C:\\" + std::string(100, 'g'), 155},             // 259 - 103 - 1
+        {"C:\\Zo\xc3\xab", 252},                           // 259 - 6 - 1: seven bytes but six units
+        {"C:\\" + std::string(254, 'g'), 1},
+        {"C:\\" + std::string(255, 'g'), 0},
+        {"C:\\" + std::string(400, 'g'), 0},
+    };
+    for (const Case& c : cases) {
+        const NameLimit limit = windows_name_limit(c.folder);
+        EXPECT_EQ(limit.longest, c.longest) << c.folder;
+        EXPECT_EQ(limit.unit, NameLimit::Unit::Utf16) << c.folder;
+    }
+}
+
 }  // namespace
 }  // namespace bluedot

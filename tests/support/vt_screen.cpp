@@ -28,6 +28,7 @@ void Screen::line_feed() {
     }
     cells_.erase(cells_.begin());
     cells_.emplace_back(static_cast<std::size_t>(columns_), " ");
+    inked_rows_ = std::max(0, inked_rows_ - 1);
     colours_.erase(colours_.begin());
     colours_.emplace_back(static_cast<std::size_t>(columns_), '7');
 }
@@ -38,6 +39,7 @@ void Screen::put(const std::string& character) {
         line_feed();
     }
     cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = character;
+    inked_rows_ = std::max(inked_rows_, row_ + 1);
     colours_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(column_)] = "0123456789abcdef"[colour_];
     if (column_ + 1 < columns_) {
         ++column_;
@@ -70,12 +72,15 @@ void Screen::control(char final_byte, const std::vector<int>& parameters) {
         break;
     case 'J':
         if (has_count && count == 2) {
-            for (auto& line : cells_) std::fill(line.begin(), line.end(), " ");
+            for (int r = 0; r < inked_rows_; ++r)
+                std::fill(cells_[static_cast<std::size_t>(r)].begin(), cells_[static_cast<std::size_t>(r)].end(), " ");
+            inked_rows_ = 0;
             break;
         }
         for (int c = column_; c < columns_; ++c) cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(c)] = " ";
-        for (int r = row_ + 1; r < height_; ++r)
+        for (int r = row_ + 1; r < inked_rows_; ++r)
             std::fill(cells_[static_cast<std::size_t>(r)].begin(), cells_[static_cast<std::size_t>(r)].end(), " ");
+        inked_rows_ = std::min(inked_rows_, row_ + 1);
         break;
     case 'K':
         for (int c = column_; c < columns_; ++c) cells_[static_cast<std::size_t>(row_)][static_cast<std::size_t>(c)] = " ";
@@ -133,12 +138,12 @@ void Screen::write(std::string_view bytes) {
 }
 
 std::vector<std::string> Screen::rows() const {
-    std::vector<std::string> lines;
-    for (const auto& line : cells_) {
-        std::string text;
+    std::vector<std::string> lines(cells_.size());
+    for (std::size_t r = 0; r < static_cast<std::size_t>(inked_rows_); ++r) {
+        const std::vector<std::string>& line = cells_[r];
+        std::string& text = lines[r];
         for (const auto& cell : line) text += cell;
         text.erase(text.find_last_not_of(' ') + 1);
-        lines.push_back(text);
     }
     return lines;
 }

@@ -41,6 +41,9 @@ private:
     int column_ = 0;
     std::vector<std::string> colours_;
     bool pending_wrap_ = false;
+    // Rows from this one down are blank, so an erase need not go further: a
+    // line editor erases below the line at nearly every key.
+    int inked_rows_ = 0;
     int unknown_ = 0;
     int colour_ = 7;
     int colour_changes_ = 0;

@@ -21,7 +21,7 @@ TEST(StallMessage, LeavesBrownForTheLinesBeforeTheNextPrompt) {
     game.state.command.object = Row::None;
 
     EXPECT_EQ(examine(game), Next::NextCommand);
-    EXPECT_EQ(play.console.colour(), 6);
+    EXPECT_EQ(play.console.colour(), Colour::Brown);
     run_from(game, Next::NextCommand);
 
     EXPECT_EQ(play.console.record(),

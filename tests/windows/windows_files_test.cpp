@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -197,6 +198,50 @@ TEST(WindowsFilesNames, EveryNameWindowsReadsAsSomethingElseIsAskedAgain) {
                                           "\nThat name can't be a save file name, man! Try another.\n"
                                           "Enter your name? Conan\n");
     }
+}
+
+// A full path holds at most 259 UTF-16 units: what the folder and its
+// backslash leave (never more than 255) is the longest file name, and a save
+// writes "<name>.sav.tmp", 8 more than the name. The longest name taken is
+// saved under; one more letter is asked again.
+TEST_F(InAFolderOfItsOwn, ANameTooLongForThisFolderIsAskedAgain) {
+    const std::size_t folder = GetCurrentDirectoryW(0, nullptr) - 1;
+    const std::size_t longest = std::min<std::size_t>(255, 259 - folder - 1);
+    WindowsFiles files;
+    EXPECT_EQ(files.name_limit().longest, longest);
+    const std::string taken(longest - 8, 'a');
+    const std::string refused(longest - 7, 'a');
+    LoadingGame g(files, refused);
+    g.console.type_line(taken);
+    EXPECT_EQ(read_file_name(g.game, "Enter your name", true), taken);
+    EXPECT_EQ(g.console.record(), "Enter your name? " + refused +
+                                      "\nThat name can't be a save file name, man! Try another.\n"
+                                      "Enter your name? " + taken + "\n");
+    SavingGame s(files);
+    s.game.state.player_name = taken;
+    EXPECT_EQ(save_game(s.game), Next::NextCommand);
+    EXPECT_EQ(read(wide(taken) + L".sav"), expected_save_file(s.game.state));
+}
+
+// A name longer than a file system's names fails as too long, whatever the
+// system calls it (wine: not found).
+TEST_F(InAFolderOfItsOwn, AFileNameTooLongIsFileNameTooLong) {
+    WindowsFiles files;
+    expect_a_name_too_long_is_file_name_too_long<WindowsFiles>();
+    // 130 letters of two bytes each: short enough for Windows (138 units
+    // with .sav.tmp), but wine keeps its files on a Unix file system, where
+    // the 268 bytes are too many. The save says so, and play goes on.
+    std::string long_in_bytes;
+    for (int i = 0; i < 130; ++i) long_in_bytes += "\xc3\xa9";
+    SavingGame g(files);
+    g.game.state.player_name = long_in_bytes;
+    EXPECT_EQ(save_game(g.game), Next::NextCommand);
+    const std::string saving = "Saving " + long_in_bytes + "...\n";
+    const std::string& record = g.console.record();
+    EXPECT_TRUE(record == saving + "Done.\n{pause 1}" ||
+                record == saving + "Save failed: File name too long\n"
+                                   "Nothing was saved; any earlier save is kept as it was.\n{pause 1}")
+        << record;
 }
 
 }  // namespace

@@ -1,16 +1,26 @@
 #include "pty_session.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
+#include <initializer_list>
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
+// openpty() is BSD's, not POSIX's: every system has it, in a header of its own.
+#if defined(__APPLE__) || defined(__NetBSD__) || defined(__OpenBSD__)
+#include <util.h>
+#elif defined(__FreeBSD__) || defined(__DragonFly__)
+#include <libutil.h>
+#else
+#include <pty.h>
+#endif
 
 namespace pty_test {
 namespace {
@@ -24,6 +34,21 @@ void write_all(int fd, std::string_view bytes) {
         if (n <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+// Waits until one of the descriptors (-1: none) can be read, or written, or
+// until timeout_ms passes; false when none can. select(), not poll(): macOS's
+// poll() does not work on a pseudo-terminal.
+bool wait_ready(std::initializer_list<int> fds, bool writing, int timeout_ms, fd_set& ready) {
+    FD_ZERO(&ready);
+    int highest = -1;
+    for (int fd : fds) {
+        if (fd < 0) continue;
+        FD_SET(fd, &ready);
+        highest = std::max(highest, fd);
+    }
+    timeval limit{timeout_ms / 1000, (timeout_ms % 1000) * 1000};
+    return select(highest + 1, writing ? nullptr : &ready, writing ? &ready : nullptr, nullptr, &limit) > 0;
 }
 
 void close_fd(int& fd) {
@@ -79,6 +104,13 @@ void close_fd(int& fd) {
 
 }  // namespace
 
+bool pipe_closed_on_exec(int fds[2]) {
+    if (pipe(fds) != 0) return false;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    return true;
+}
+
 void Link::report(const std::string& line) const { write_all(report_fd_, line + "\n"); }
 
 void Link::wait_go() const {
@@ -90,7 +122,7 @@ void Link::wait_go() const {
 PtySession::PtySession(std::function<void(const Link&)> body, Options options) {
     int report[2] = {-1, -1};
     int go[2] = {-1, -1};
-    if (pipe2(report, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0) return;
+    if (!pipe_closed_on_exec(report) || !pipe_closed_on_exec(go)) return;
     start(
         [&] {
             close(report[0]);
@@ -113,7 +145,10 @@ PtySession::PtySession(const char* program, Options options) {
     words.insert(words.begin(), program);
     start(
         [&words, &options] {
-            for (const std::string& setting : options.environment) putenv(const_cast<char*>(setting.c_str()));
+            for (const std::string& setting : options.environment) {
+                const std::size_t equals = setting.find('=');
+                setenv(setting.substr(0, equals).c_str(), equals == std::string::npos ? "" : setting.c_str() + equals + 1, 1);
+            }
             std::vector<char*> argv;
             for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -134,9 +169,9 @@ void PtySession::start(const std::function<void()>& run, Options options) {
     int status[2] = {-1, -1};
     int in_pipe[2] = {-1, -1};
     int out_pipe[2] = {-1, -1};
-    pipe2(status, O_CLOEXEC);
-    if (options.input_from_pipe) pipe2(in_pipe, O_CLOEXEC);
-    if (options.output_to_pipe) pipe2(out_pipe, O_CLOEXEC);
+    pipe_closed_on_exec(status);
+    if (options.input_from_pipe) pipe_closed_on_exec(in_pipe);
+    if (options.output_to_pipe) pipe_closed_on_exec(out_pipe);
     session_ = fork();
     if (session_ == 0) {
         close(master_);
@@ -186,11 +221,10 @@ PtySession::~PtySession() {
 void PtySession::pump(int timeout_ms) {
     int* sources[] = {&output_fd_, &report_, &status_};
     std::string* sinks[] = {&output_, &reports_, &statuses_};
-    pollfd fds[3]{};
-    for (int i = 0; i < 3; ++i) fds[i] = pollfd{*sources[i], POLLIN, 0};
-    if (poll(fds, 3, timeout_ms) <= 0) return;
+    fd_set readable;
+    if (!wait_ready({output_fd_, report_, status_}, false, timeout_ms, readable)) return;
     for (int i = 0; i < 3; ++i) {
-        if (fds[i].revents == 0 || *sources[i] < 0) continue;
+        if (*sources[i] < 0 || !FD_ISSET(*sources[i], &readable)) continue;
         char bytes[65536];
         const ssize_t n = read(*sources[i], bytes, sizeof bytes);
         if (n > 0) {
@@ -222,8 +256,8 @@ void PtySession::type(std::string_view bytes) {
     while (!bytes.empty() && input_ >= 0 && Clock::now() < give_up) {
         // Keep reading while writing: a program that echoes must not block
         // on a full terminal while we block on its full input.
-        pollfd writable{input_, POLLOUT, 0};
-        if (poll(&writable, 1, 0) > 0) {
+        fd_set writable;
+        if (wait_ready({input_}, true, 0, writable)) {
             const ssize_t n = write(input_, bytes.data(), std::min<std::size_t>(bytes.size(), 512));
             if (n > 0) bytes.remove_prefix(static_cast<std::size_t>(n));
             if (n < 0 && errno != EINTR && errno != EAGAIN) return;

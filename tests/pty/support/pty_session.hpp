@@ -120,6 +120,10 @@ private:
     std::optional<Ending> ending_;
 };
 
+// A pipe whose two ends close when a program is started from the process
+// (the tests' processes fork but start no threads).
+bool pipe_closed_on_exec(int fds[2]);
+
 // Modes equal in everything a program may change.
 bool same_modes(const termios& a, const termios& b);
 // Raw mode as the game sets it: no line editing or echo by the terminal,

@@ -24,6 +24,8 @@ using wine_test::under_wine;
 
 const std::string kGame = BLUEDOT_EXE;
 const std::string kPressAnyKey = "*** Press any key ***";
+// The last line of a game that has its console to itself.
+const std::string kCloseLine = "Press any key to close";
 const std::string kFirstRoom = "Outside Speaksville Mall (in a parking lot)";
 // The first room's description, broken by the game after the 80th column.
 const std::string kFirstRoomLine1 = "You are outside in a parking lot near Speaksville Mall. It extends north near";
@@ -127,6 +129,69 @@ TEST(WineConsole, ANarrowConsoleIsToldSoBeforePlay) {
     ASSERT_TRUE(press(game, {"Space"}, "Blue Dot Markdown"));
 }
 
+// A game line (80 columns at most) as a console of that width shows it: its
+// characters run on to the next row after the last column (the screen is
+// read back without the blanks that end a row).
+std::vector<std::string> rows_of(std::string line, std::size_t width) {
+    std::vector<std::string> rows;
+    do {
+        std::string row = line.substr(0, width);
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        rows.push_back(row);
+        line.erase(0, std::min(width, line.size()));
+    } while (!line.empty());
+    return rows;
+}
+
+// On a console 60 columns wide every character of the game's lines is on the
+// screen, in order: a line of the game takes as many rows as it needs, and a
+// full 80 columns (the first room's description, padded by blanks to the
+// 80th) goes on under the rest of its row, with no empty row between.
+TEST(WineConsole, ANarrowConsoleLosesNothing) {
+    constexpr std::size_t kWidth = 60;
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path(), static_cast<int>(kWidth));
+    ASSERT_TRUE(game.wait_for("key to play on.", 30.0)) << game.text();
+    game.type(" ");
+    to_the_first_room(game);
+    ASSERT_TRUE(press(game, {"help", "Enter"}, "22. look", 10.0));
+    ASSERT_TRUE(game.wait_for("\n>", 10.0)) << game.text();
+    const auto shown_in_order = [&game](const std::vector<std::string>& lines) -> ::testing::AssertionResult {
+        const std::vector<std::string> rows = game.screen().rows();
+        std::vector<std::string> expected;
+        for (const std::string& line : lines)
+            for (const std::string& row : rows_of(line, kWidth)) expected.push_back(row);
+        const auto at = std::search(rows.begin(), rows.end(), expected.begin(), expected.end());
+        if (at != rows.end()) return ::testing::AssertionSuccess();
+        std::string screen;
+        for (const std::string& row : rows) screen += row + "\n";
+        return ::testing::AssertionFailure() << "not on the screen as consecutive rows:\n"
+                                             << ::testing::PrintToString(expected) << "\nthe screen:\n"
+                                             << screen;
+    };
+    EXPECT_TRUE(shown_in_order({kFirstRoom, kFirstRoomLine1 + "  ", kFirstRoomLine2,
+                                "Obvious exits: <   North   East   >"}));
+    EXPECT_TRUE(shown_in_order({"You play this game by entering in a verb and noun command sequence."}));
+    EXPECT_TRUE(shown_in_order({"1. go 2. get 3. take 4. wield 5. unwield 6. wear 7. remove 8. use",
+                                "9. climb 10. examine 11. read 12. drop 13. buy 14. sell 15. eat 16. drink",
+                                "17. kill 18. quit 19. score 20. save 21. inventory 22. look"}));
+    // A typed line wider than the console runs on to the next row too, and
+    // one that fills the row exactly is followed by the answer at once; no
+    // object goes by that name.
+    for (const std::size_t width : {kWidth + 9, kWidth}) {
+        const std::string command = "get the " + repeat('x', width - 9);
+        game.type(command);
+        game.keys({"Enter"});
+        const Clock::time_point typed = Clock::now();
+        ::testing::AssertionResult shown = shown_in_order({">" + command, "You can't do that here.", ">"});
+        while (!shown && seconds_since(typed) < 5.0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            shown = shown_in_order({">" + command, "You can't do that here.", ">"});
+        }
+        EXPECT_TRUE(shown) << width << " columns typed";
+    }
+}
+
 // From the title question to the last pause before the first room: "cool"
 // typed, then pauses of 1, 1 and 3 seconds.
 void to_the_title(TmuxConsole& game) {
@@ -225,8 +290,28 @@ TEST(WineConsole, CtrlCGivesTheConsoleBackAsItWas) {
     }
     ASSERT_FALSE(before.empty()) << game.text();
     EXPECT_EQ(after, before) << "the console's modes and colours after Ctrl-C";
+    // Stopped by Ctrl-C, as Windows tells of any console program it stops.
+    EXPECT_NE(game.text().find("\nended: c000013a\n"), std::string::npos) << game.text();
     // What comes after the game is in the console's own colour.
     EXPECT_EQ(screen.colours(after_row), repeat('7', 7 + after.size()));
+}
+
+// Ctrl-C in the middle of a typed line: the line stays as typed, the
+// cursor goes to the next row, and the program ends with the status of a
+// program stopped by Ctrl-C (0xC000013A, of which a Unix shell sees the low
+// byte).
+TEST(WineConsole, CtrlCAtThePromptEndsTheLine) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_first_room(game);
+    game.type("sco");
+    ASSERT_TRUE(game.wait_for("\n>sco", 5.0)) << game.text();
+    ASSERT_TRUE(press(game, {"C-c"}, wine_test::ended_line(0xC000013A & 0xFF), 10.0));
+    const std::vector<std::string> rows = game.screen().rows();
+    const int typed = static_cast<int>(std::find(rows.begin(), rows.end(), ">sco") - rows.begin());
+    ASSERT_LT(static_cast<std::size_t>(typed + 1), rows.size()) << game.text();
+    EXPECT_EQ(rows[static_cast<std::size_t>(typed + 1)], wine_test::ended_line(0xC000013A & 0xFF))
+        << "the shell's next line right under the typed one";
 }
 
 // A save made under wine is the save of every other build, byte for byte
@@ -241,8 +326,10 @@ TEST(WineConsole, ASaveWrittenAndLoadedAgain) {
         ASSERT_TRUE(press(game, {"save", "Enter"}, "Saving Sam...\nDone."));
         EXPECT_EQ(folder.read("Sam.sav"), fixture("new_game.sav"));
         ASSERT_TRUE(press(game, {"n", "Enter"}, "In a parking lot (near Speaksville Mall)", 10.0));
-        // The second save replaces the first; quit comes after it.
-        ASSERT_TRUE(press(game, {"save", "Enter", "quit", "Enter"}, wine_test::ended_line(0), 10.0));
+        // The second save replaces the first; quit comes after it. The game
+        // has this console to itself, so it waits for a key before it ends.
+        ASSERT_TRUE(press(game, {"save", "Enter", "quit", "Enter"}, kCloseLine, 15.0));
+        ASSERT_TRUE(press(game, {"x"}, wine_test::ended_line(0), 10.0));
     }
     TmuxConsole again(under_wine(kGame), folder.path());
     to_the_question(again);
@@ -300,7 +387,14 @@ TEST(WineConsole, TheOptionsOfEveryBuild) {
         ASSERT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
         std::string version = folder.read("version.txt");
         version.erase(std::remove(version.begin(), version.end(), '\r'), version.end());
-        EXPECT_EQ(version, "bluedot (Blue Dot Markdown) 1.20c\n");
+        // The terminal game's answer: the name and version, the copyright
+        // and the MIT licence.
+        EXPECT_EQ(version,
+                  "bluedot (Blue Dot Markdown) 1.20c\n"
+                  "Copyright (C) 2026 The Blue Dot Markdown team\n"
+                  "License MIT: the MIT License <https://opensource.org/licenses/MIT>.\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n");
     }
     {
         TmuxConsole game(under_wine(kGame, "--seed seven") + " 2> refused.txt", folder.path());
@@ -336,9 +430,43 @@ TEST(WineConsole, TheOptionsOfEveryBuild) {
         const int prompt = row_of(screen, "Type 'toggle'");
         ASSERT_GE(prompt, 0);
         EXPECT_EQ(screen.colours(prompt), repeat('7', screen.rows()[prompt].size()));
-        game.keys({"quit", "Enter"});
-        EXPECT_TRUE(game.wait_for(wine_test::ended_line(0), 30.0)) << game.text();
+        ASSERT_TRUE(press(game, {"quit", "Enter"}, kCloseLine, 15.0));
+        EXPECT_TRUE(press(game, {"x"}, wine_test::ended_line(0), 10.0));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window as a Windows player sees it: titled with the game's name while
+// it runs, and, when the game has the console to itself (wine in tmux, as a
+// double click gives on Windows), open after the game's own end until a key
+// pressed after "Press any key to close".
+TEST(WineConsole, TheWindowIsTheGamesAndWaitsForAKeyAtTheEnd) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame), folder.path());
+    to_the_first_room(game);
+    EXPECT_EQ(game.title(), "Blue Dot Markdown");
+    // The goodbye and the contact; a key during the game's last pause cuts it
+    // short, as every pause, and does not close the window.
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Thanks for playing! :)\nBlue Dot Markdown team (see README.md)"));
+    game.type("x");
+    ASSERT_TRUE(game.wait_for("Blue Dot Markdown team (see README.md)\n" + kCloseLine, 10.0)) << game.text();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(game.text().find(wine_test::ended_line(0)), std::string::npos) << game.text();
+    ASSERT_TRUE(press(game, {"Enter"}, kCloseLine + "\n" + wine_test::ended_line(0)));
+}
+
+// Started from a shell's console (another program shares it), the game ends
+// as the rules end it: no last line, nothing more to press.
+TEST(WineConsole, AConsoleSharedWithAShellIsNotHeldOpen) {
+    Folder folder;
+    TmuxConsole game(under_wine(BLUEDOT_KEEPER, "'" + kGame + "'"), folder.path());
+    to_the_first_room(game);
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Blue Dot Markdown team (see README.md)"));
+    ASSERT_TRUE(game.wait_for("ended: 0", 15.0)) << game.text();
+    EXPECT_EQ(game.text().find(kCloseLine), std::string::npos) << game.text();
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ TmuxConsole::TmuxConsole(const std::string& command, const std::string& folder, 
 
 TmuxConsole::~TmuxConsole() { run({"kill-server"}); }
 
+std::string TmuxConsole::title() const {
+    std::string title = run({"display-message", "-p", "#{pane_title}"});
+    if (!title.empty() && title.back() == '\n') title.pop_back();
+    return title;
+}
+
 // One tmux command on this console's own server, its output read whole.
 std::string TmuxConsole::run(const std::vector<std::string>& arguments) const {
     int out[2];

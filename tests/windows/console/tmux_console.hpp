@@ -31,6 +31,8 @@ public:
     // Waits until the text is on the screen; false when it did not come in
     // time.
     bool wait_for(const std::string& text, double seconds) const;
+    // The window's title, as the program last set it (tmux's pane title).
+    std::string title() const;
 
 private:
     std::string run(const std::vector<std::string>& arguments) const;
