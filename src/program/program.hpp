@@ -3,7 +3,8 @@
 // console), the same steps for every such front end: the command line, the
 // answers given without playing, the transcript, NO_COLOR, the narrow
 // notice, the seed, the game, and the screen left as it was found. A front
-// end's main only makes its files and its console, and hands over.
+// end's main only makes its files and its console, and hands over, with a
+// step of its own after play when it has one.
 
 #include <cstdlib>
 #include <memory>
