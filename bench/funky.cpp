@@ -16,11 +16,11 @@
 #include <string>
 #include <thread>
 
-#include "console/funky.hpp"
 #include "console/scripted_console.hpp"
-#include "core/files.hpp"
-#include "core/memory_files.hpp"
+#include "files/files.hpp"
+#include "files/memory_files.hpp"
 #include "terminal/terminal_console.hpp"
+#include "turn/funky.hpp"
 
 namespace {
 

@@ -15,7 +15,8 @@
 
 #include "console/scripted_console.hpp"
 #include "core/game.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
+#include "turn/play.hpp"
 
 namespace {
 

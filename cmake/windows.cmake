@@ -6,15 +6,12 @@
 # One executable that needs nothing beside it: the C++ runtime linked in.
 add_link_options(-static)
 
-file(GLOB BLUEDOT_WINDOWS_SOURCES CONFIGURE_DEPENDS src/windows/*.cpp)
-list(FILTER BLUEDOT_WINDOWS_SOURCES EXCLUDE REGEX "src/windows/main\\.cpp$")
-add_library(bluedot_windows STATIC ${BLUEDOT_WINDOWS_SOURCES})
-target_link_libraries(bluedot_windows PUBLIC bluedot_screen)
+bluedot_folder(windows src/windows/console_keys.cpp src/windows/console_screen.cpp
+               src/windows/windows_console.cpp src/windows/windows_files.cpp src/windows/windows_text.cpp)
 
 # The icon, the version information and the manifest, compiled with the
 # game's version into a resource object of its own (windres takes none of
 # the compiler's warning options).
-include(${PROJECT_SOURCE_DIR}/packaging/version.cmake)
 set(BLUEDOT_WINDOWS_DIR ${PROJECT_SOURCE_DIR}/src/windows)
 string(REPLACE "," "." BLUEDOT_VERSION_DOTS "${BLUEDOT_VERSION_NUMBERS}")
 set(BLUEDOT_MANIFEST ${CMAKE_BINARY_DIR}/bluedot.manifest)
@@ -28,40 +25,39 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/bluedot_resources.o
 
 add_executable(bluedot src/windows/main.cpp ${CMAKE_BINARY_DIR}/bluedot_resources.o)
 target_link_libraries(bluedot PRIVATE bluedot_windows)
+bluedot_own(bluedot)
 # wmain: the command line in UTF-16, whatever the code page. No time in the
 # header: the same sources link to the same bytes.
 target_link_options(bluedot PRIVATE -s -municode -Wl,--no-insert-timestamp)
 set_target_properties(bluedot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-option(BLUEDOT_TESTS "Build the tests" ON)
 if(NOT BLUEDOT_TESTS)
   return()
 endif()
 enable_testing()
 include(GoogleTest)
+include(${PROJECT_SOURCE_DIR}/tests/tests.cmake)
 
 # GoogleTest built from Debian's sources with the same compiler; the win32
 # thread model has no std::mutex, which it takes only for a Notification.
 set(BLUEDOT_GTEST_WIN32 -include ${PROJECT_SOURCE_DIR}/tests/windows/gtest_notification.hpp)
 set(BLUEDOT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(NOT EXISTS ${BLUEDOT_GTEST_SOURCE}/CMakeLists.txt)
-  message(STATUS "No GoogleTest sources in ${BLUEDOT_GTEST_SOURCE} (libgtest-dev): the Windows tests are not built")
+  bluedot_left_out("No GoogleTest sources in ${BLUEDOT_GTEST_SOURCE} (libgtest-dev): the Windows tests are not built")
   return()
 endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${BLUEDOT_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+# Its own warnings are for its authors to mend: quiet here.
 set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w ${BLUEDOT_GTEST_WIN32})
 
-# The core's tests and the Windows front end's own, but those of POSIX files
-# and of the terminal.
-file(GLOB_RECURSE BLUEDOT_WINDOWS_TESTS CONFIGURE_DEPENDS tests/*_test.cpp)
-list(FILTER BLUEDOT_WINDOWS_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows/console)/")
-file(GLOB_RECURSE BLUEDOT_TEST_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
-add_executable(bluedot_tests ${BLUEDOT_WINDOWS_TESTS} ${BLUEDOT_TEST_SUPPORT})
+# The game's tests and those of the Windows files and keys.
+add_executable(bluedot_tests ${BLUEDOT_GAME_TESTS} ${BLUEDOT_WINDOWS_TESTS} ${BLUEDOT_TEST_SUPPORT})
 target_include_directories(bluedot_tests PRIVATE tests/support)
 target_link_libraries(bluedot_tests PRIVATE bluedot_windows gtest gtest_main)
 target_compile_options(bluedot_tests PRIVATE ${BLUEDOT_GTEST_WIN32})
+bluedot_own(bluedot_tests)
 # Under wine the source tree is on drive Z:.
 target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="Z:${PROJECT_SOURCE_DIR}/tests/transcripts")
 # The exe's resources, read as Explorer reads them.
@@ -71,11 +67,14 @@ add_dependencies(bluedot_tests bluedot)
 
 # Starts a program in its console and tells how it left the console.
 add_executable(bluedot_console_keeper tests/windows/console_keeper.cpp)
+bluedot_own(bluedot_console_keeper)
 
 add_executable(bluedot_soak tests/soak/soak.cpp)
-target_link_libraries(bluedot_soak PRIVATE bluedot_core)
+target_link_libraries(bluedot_soak PRIVATE bluedot_turn)
+bluedot_own(bluedot_soak)
 
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  bluedot_left_out("No wine: the Windows tests are built but not run")
   return()
 endif()
 # The first run makes the wine prefix, which takes a while.
@@ -103,4 +102,6 @@ if(BLUEDOT_TMUX)
   file(WRITE ${CMAKE_BINARY_DIR}/console-tests.cmake
        "if(EXISTS \"${BLUEDOT_CONSOLE_TESTS}\")\n  include(\"${BLUEDOT_CONSOLE_TESTS}\")\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/console-tests.cmake)
+else()
+  bluedot_left_out("No tmux: the tests of bluedot.exe in a real console are left out")
 endif()

@@ -11,9 +11,10 @@
 #include <iterator>
 
 #include "console/scripted_console.hpp"
-#include "core/invariants.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "fuzz_input.hpp"
+#include "turn/invariants.hpp"
+#include "turn/play.hpp"
 
 namespace {
 
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = first; i < lines.size(); ++i) console.type_line(lines[i]);
 
-    if (auto broken = play_checked(game, Next::ShowRoom)) {
+    if (auto broken = run_from(game, Next::ShowRoom, kPlayChecks)) {
         std::fprintf(stderr, "invariant broken %s\n", broken->c_str());
         std::abort();
     }

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "console/scripted_console.hpp"
-#include "core/invariants.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "startup/startup.hpp"
+#include "turn/invariants.hpp"
+#include "turn/play.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace bluedot;
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = Row::Sally; row <= Row::Last; ++row)
         if (game.state.object_location[row] == game.state.room) console.type_line("kill " + game.world.objects[row].noun);
     for (const char* line : {"n", "e", "s", "w", "score", "save"}) console.type_line(line);
-    if (auto broken = play_checked(game, next, {broken_room, fight_limit_of_stored})) {
+    if (auto broken = run_from(game, next, {broken_room, fight_limit_of_stored})) {
         std::fprintf(stderr, "invariant broken %s\n", broken->c_str());
         std::abort();
     }

@@ -5,13 +5,12 @@
 # plain `cmake --install` (`make install`) leaves out, so an install into a
 # prefix keeps its bin/ and share/man/ layout.
 
-include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
-
 # Debian keeps manual pages gzipped, without a name or time in the header.
 add_custom_command(OUTPUT bluedot.6.gz
-                   COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/man/bluedot.6" bluedot.6
-                   COMMAND gzip -9nf bluedot.6
-                   DEPENDS "${PROJECT_SOURCE_DIR}/man/bluedot.6" VERBATIM)
+                   COMMAND "${CMAKE_COMMAND}" -E copy "${BLUEDOT_MANUAL}" bluedot.6.packaged
+                   COMMAND gzip -9nf bluedot.6.packaged
+                   COMMAND "${CMAKE_COMMAND}" -E rename bluedot.6.packaged.gz bluedot.6.gz
+                   DEPENDS "${BLUEDOT_MANUAL}" VERBATIM)
 add_custom_target(bluedot_manual_gz ALL DEPENDS bluedot.6.gz)
 
 install(TARGETS bluedot RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)

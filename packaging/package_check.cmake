@@ -1,7 +1,7 @@
 # Builds the Debian package from a build folder, checks what its control file
 # says and where its files go, unpacks it and starts the packaged game with
 # --version.
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DVERSION=... -P package_check.cmake
+#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DMANUAL=<the built manual page> -DVERSION=... -P package_check.cmake
 set(out "${BUILD_DIR}/package-check")
 file(REMOVE_RECURSE "${out}")
 
@@ -62,9 +62,9 @@ endforeach()
 # Unpacked: the manual page is the project's, and the game answers.
 run("dpkg-deb -x" dpkg-deb -x "${deb}" "${out}/root")
 run("gzip -dc" gzip -dc "${out}/root/usr/share/man/man6/bluedot.6.gz")
-file(READ "${SOURCE_DIR}/man/bluedot.6" page)
+file(READ "${MANUAL}" page)
 if(NOT output STREQUAL page)
-  message(FATAL_ERROR "the packaged manual page is not man/bluedot.6")
+  message(FATAL_ERROR "the packaged manual page is not the build's (man/bluedot.6.in with its version)")
 endif()
 foreach(pair "README.md=README.md" "WALKTHROUGH.md=docs/WALKTHROUGH.md" "copyright=packaging/copyright")
   string(REPLACE "=" ";" pair "${pair}")

@@ -5,6 +5,7 @@
 file(STRINGS "${PROJECT_SOURCE_DIR}/src/core/credits.hpp" BLUEDOT_VERSION_LINE REGEX "kVersion = \"")
 string(REGEX MATCH "\"([^\"]+)\"" BLUEDOT_VERSION_LINE "${BLUEDOT_VERSION_LINE}")
 set(BLUEDOT_VERSION "${CMAKE_MATCH_1}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/core/credits.hpp")
 if(NOT BLUEDOT_VERSION MATCHES "^([0-9]+)\\.([0-9]+)([a-z]?)$")
   message(FATAL_ERROR "the version '${BLUEDOT_VERSION}' is not a number, a dot, a number and maybe a letter")
 endif()

@@ -76,4 +76,8 @@ public:
 // digits of its magnitude, then one blank ("-5 ", " 0 ", " 150 ").
 std::string format_number(double value);
 
+// Blanks at both ends of a typed line are dropped; nothing else changes.
+// Every console's line input ends with it.
+std::string trim_blanks(std::string_view text);
+
 }  // namespace bluedot

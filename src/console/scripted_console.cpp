@@ -2,13 +2,6 @@
 
 namespace bluedot {
 
-std::string trim_blanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string();
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 ScriptedConsole::ScriptedConsole(Colour starting_colour)
     : colour_(starting_colour), marked_colour_(starting_colour) {}
 

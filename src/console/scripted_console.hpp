@@ -60,7 +60,4 @@ private:
     Colour marked_colour_;
 };
 
-// Blanks at both ends of a typed line are dropped; nothing else changes.
-std::string trim_blanks(std::string_view text);
-
 }  // namespace bluedot

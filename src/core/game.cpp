@@ -1,8 +1,5 @@
 #include "core/game.hpp"
 
-#include "startup/startup.hpp"
-#include "turn/turn_loop.hpp"
-
 namespace bluedot {
 
 std::optional<std::string> load_world(Game& game) {
@@ -17,11 +14,5 @@ Next fatal_stop(Game& game, std::string_view error) {
     game.console.wait_key();
     return Next::GameOver;
 }
-
-void run_from(Game& game, Next next) {
-    while (next != Next::GameOver) next = (next == Next::ShowRoom) ? show_room(game) : next_command(game);
-}
-
-void play(Game& game) { run_from(game, start_up(game)); }
 
 }  // namespace bluedot

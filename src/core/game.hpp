@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "core/files.hpp"
 #include "core/random.hpp"
+#include "files/files.hpp"
 #include "world/game_state.hpp"
 #include "world/world.hpp"
 
@@ -85,10 +85,5 @@ inline void speech(Game& game, std::string_view speaker, std::string_view words)
 // The orderly stop on a file error: the error, "Hit any key to return to
 // system", a key, the end.
 Next fatal_stop(Game& game, std::string_view error);
-
-// The whole game from launch to its end.
-void play(Game& game);
-// Play from one of the two re-entry points until the game is over.
-void run_from(Game& game, Next next);
 
 }  // namespace bluedot

@@ -27,10 +27,6 @@ std::string posix_error_text(int error) {
     return std::strerror(error);
 }
 
-PosixFiles::~PosixFiles() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 std::optional<std::string> PosixFiles::read_file(const std::string& name) {
     if (name_too_long(name)) return std::nullopt;
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -53,16 +49,10 @@ std::optional<std::string> PosixFiles::read_file(const std::string& name) {
     return content;
 }
 
-FileError PosixFiles::create(const std::string& name) {
-    if (fd_ >= 0) return posix_error_text(EMFILE);
-    if (name_too_long(name)) return posix_error_text(ENAMETOOLONG);
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) return posix_error_text(errno);
-    return std::nullopt;
-}
+namespace {
 
-FileError posix_write_all(int fd, std::string_view bytes) {
-    if (fd < 0) return posix_error_text(EBADF);
+// Every byte to the descriptor, however many writes it takes.
+FileError write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
@@ -72,20 +62,30 @@ FileError posix_write_all(int fd, std::string_view bytes) {
     return std::nullopt;
 }
 
-FileError PosixFiles::write(std::string_view bytes) { return posix_write_all(fd_, bytes); }
-
-FileError PosixFiles::sync() {
-    if (fd_ < 0) return posix_error_text(EBADF);
-    if (::fsync(fd_) != 0) return posix_error_text(errno);
-    return std::nullopt;
+// Closes the descriptor; the first error of the steps before, else the
+// close's own.
+FileError close_after(int fd, FileError error) {
+    if (::close(fd) != 0 && !error) return posix_error_text(errno);
+    return error;
 }
 
-FileError PosixFiles::close() {
-    if (fd_ < 0) return posix_error_text(EBADF);
-    const int result = ::close(fd_);
-    fd_ = -1;
-    if (result != 0) return posix_error_text(errno);
-    return std::nullopt;
+}  // namespace
+
+FileError PosixFiles::write_new(const std::string& name, const std::vector<std::string>& pieces) {
+    if (name_too_long(name)) return posix_error_text(ENAMETOOLONG);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return posix_error_text(errno);
+    FileError error;
+    for (const std::string& piece : pieces)
+        if ((error = write_all(fd, piece))) break;
+    if (!error && ::fsync(fd) != 0) error = posix_error_text(errno);
+    return close_after(fd, error);
+}
+
+FileError PosixFiles::append(const std::string& name, std::string_view bytes) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return posix_error_text(errno);
+    return close_after(fd, write_all(fd, bytes));
 }
 
 FileError PosixFiles::rename(const std::string& from, const std::string& to) {

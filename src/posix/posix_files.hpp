@@ -1,29 +1,27 @@
 #pragma once
 // Files in the current directory, through POSIX calls.
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 
 // An error as the player reads it: "Disk full" for a full disk, else the
 // system's own words.
 std::string posix_error_text(int error);
-// Every byte to the descriptor, however many writes it takes.
-FileError posix_write_all(int fd, std::string_view bytes);
 
 class PosixFiles : public Files {
 public:
-    ~PosixFiles() override;
+    // A folder of the name, or a file that cannot be read, is no file.
     std::optional<std::string> read_file(const std::string& name) override;
-    FileError create(const std::string& name) override;
-    FileError write(std::string_view bytes) override;
-    FileError sync() override;
-    FileError close() override;
-    FileError rename(const std::string& from, const std::string& to) override;
+    // O_APPEND: every write goes to the end, whatever else writes there.
+    FileError append(const std::string& name, std::string_view bytes) override;
     void remove(const std::string& name) override;
 
-private:
-    int fd_ = -1;
+protected:
+    // The pieces written, then fsync before the close.
+    FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;
+    // rename(2) puts the new file in the old one's place in one step.
+    FileError rename(const std::string& from, const std::string& to) override;
 };
 
 }  // namespace bluedot

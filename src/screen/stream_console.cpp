@@ -1,6 +1,5 @@
 #include "screen/stream_console.hpp"
 
-#include "console/scripted_console.hpp"
 #include "screen/transcript.hpp"
 
 namespace bluedot {

@@ -14,7 +14,7 @@ void Transcript::line_end() {
 
 std::optional<std::string> Transcript::flush() {
     if (stopped_ || pending_.empty()) return std::nullopt;
-    const FileError error = file_.append(pending_);
+    const FileError error = files_.append(name_, pending_);
     pending_.clear();
     if (!error) return std::nullopt;
     stopped_ = true;

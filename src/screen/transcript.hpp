@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 
@@ -29,16 +30,10 @@ public:
     virtual void cleared() = 0;
 };
 
-// Where the transcript goes: a file opened for appending.
-class Appender {
-public:
-    virtual ~Appender() = default;
-    virtual FileError append(std::string_view bytes) = 0;
-};
-
 class Transcript {
 public:
-    explicit Transcript(Appender& file) : file_(file) {}
+    // The copy goes to the end of the file of that name.
+    Transcript(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
 
     // One character as the screen shows it (a UTF-8 character whole).
     void put(std::string_view character);
@@ -51,7 +46,8 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    Appender& file_;
+    Files& files_;
+    std::string name_;
     std::string pending_;
     bool stopped_ = false;
 };

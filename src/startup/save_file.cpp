@@ -1,5 +1,6 @@
 #include "startup/save_file.hpp"
 
+#include "files/file_names.hpp"
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 
@@ -36,7 +37,7 @@ Next save_game(Game& game) {
     print(game, "...");
     std::vector<std::string> pieces = save_lines(game.state);
     for (std::string& line : pieces) line += kSaveLineEnd;
-    if (FileError error = replace_file(game.files, save_file_name(name), pieces)) {
+    if (FileError error = game.files.replace_file(save_file_name(name), pieces)) {
         print_inline(game, "Save failed: ");
         print(game, *error);
         say(game, "Nothing was saved; any earlier save is kept as it was.", 1);

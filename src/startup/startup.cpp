@@ -39,7 +39,7 @@ void title(Game& game) {
     colour(game, Colour::LightMagenta);
     print_inline(game, "*** ");
     colour(game, Colour::Magenta);
-    print_inline(game, "Version 1.20c ");
+    print_inline(game, std::string("Version ") + kVersion + " ");
     colour(game, Colour::LightMagenta);
     print(game, "***");
     colour(game, Colour::White);

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "combat/combat.hpp"
-#include "console/funky.hpp"
 #include "core/credits.hpp"
 #include "phone/phone.hpp"
 #include "startup/startup.hpp"
+#include "turn/funky.hpp"
 #include "turn/movement.hpp"
 #include "turn/status.hpp"
 #include "turn/turn_loop.hpp"

@@ -1,7 +1,7 @@
 #include "turn/turn_loop.hpp"
 
-#include "console/funky.hpp"
 #include "ending/ending.hpp"
+#include "turn/funky.hpp"
 #include "turn/parser.hpp"
 
 namespace bluedot {

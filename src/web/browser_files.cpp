@@ -46,31 +46,15 @@ std::optional<std::string> BrowserFiles::read_file(const std::string& name) {
     return bytes;
 }
 
-// The pieces are kept here until the sync writes them in one go.
-FileError BrowserFiles::create(const std::string& name) {
-    if (open_) return "Too many open files";
-    open_name_ = name;
-    written_.clear();
-    open_ = true;
-    return std::nullopt;
+// The pieces make one stored value, which lands whole or not at all.
+FileError BrowserFiles::write_new(const std::string& name, const std::vector<std::string>& pieces) {
+    std::string bytes;
+    for (const std::string& piece : pieces) bytes += piece;
+    return store(name, bytes);
 }
 
-FileError BrowserFiles::write(std::string_view bytes) {
-    if (!open_) return "Bad file descriptor";
-    written_ += bytes;
-    return std::nullopt;
-}
-
-FileError BrowserFiles::sync() {
-    if (!open_) return "Bad file descriptor";
-    return store(open_name_, written_);
-}
-
-FileError BrowserFiles::close() {
-    if (!open_) return "Bad file descriptor";
-    open_ = false;
-    written_.clear();
-    return std::nullopt;
+FileError BrowserFiles::append(const std::string& name, std::string_view bytes) {
+    return store(name, read_file(name).value_or("") + std::string(bytes));
 }
 
 FileError BrowserFiles::rename(const std::string& from, const std::string& to) {

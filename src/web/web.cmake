@@ -17,7 +17,7 @@ endif()
 # stack holds every frame between main() and a wait.
 add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/web_console.cpp
                ${BLUEDOT_WEB_DIR}/browser_files.cpp)
-target_link_libraries(bluedot_web PRIVATE bluedot_screen)
+bluedot_on_folders(bluedot_web web)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
                     -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
                     -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=page,locateFile,onAbort,quit)
@@ -25,7 +25,7 @@ set_target_properties(bluedot_web PROPERTIES OUTPUT_NAME bluedot RUNTIME_OUTPUT_
 
 # The save reader alone, for checking a file the player loads from disk.
 add_executable(bluedot_save_check ${BLUEDOT_WEB_DIR}/save_check.cpp)
-target_link_libraries(bluedot_save_check PRIVATE bluedot_core)
+bluedot_on_folders(bluedot_save_check web)
 target_link_options(bluedot_save_check PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=createSaveCheck
                     -sEXPORTED_FUNCTIONS=_malloc,_free,_check_save,_check_result,_check_result_length
                     -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=locateFile)
@@ -99,11 +99,11 @@ add_custom_command(
 add_custom_target(bluedot_one_page DEPENDS ${BLUEDOT_ONE_PAGE})
 
 # ---- Tests ----------------------------------------------------------------
-option(BLUEDOT_TESTS "Build the tests" ON)
 if(NOT BLUEDOT_TESTS)
   return()
 endif()
 enable_testing()
+include(${PROJECT_SOURCE_DIR}/tests/tests.cmake)
 
 # The core's unit and transcript tests, built against libc++ and run under
 # node, reading their cases straight from the source tree. Node 20's fetch
@@ -116,28 +116,39 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(BLUEDOT_NODE_TEST_FLAGS -fexceptions)
   set(BLUEDOT_NODE_LINK_FLAGS -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME=1)
+  # Its own warnings are for its authors to mend: quiet here.
   target_compile_options(gtest PRIVATE ${BLUEDOT_NODE_TEST_FLAGS} -w)
   target_compile_options(gtest_main PRIVATE ${BLUEDOT_NODE_TEST_FLAGS} -w)
 
-  file(GLOB_RECURSE BLUEDOT_NODE_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
-  file(GLOB_RECURSE BLUEDOT_NODE_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*_test.cpp)
-  list(FILTER BLUEDOT_NODE_TESTS EXCLUDE REGEX "/tests/(pty|windows)/")
-  file(GLOB BLUEDOT_NODE_POSIX CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/posix/*.cpp)
-  add_executable(bluedot_node_tests ${BLUEDOT_NODE_TESTS} ${BLUEDOT_NODE_SUPPORT} ${BLUEDOT_NODE_POSIX})
+  # The game's tests and those of the POSIX files, on node's file system.
+  add_executable(bluedot_node_tests ${BLUEDOT_GAME_TESTS} ${BLUEDOT_POSIX_TESTS} ${BLUEDOT_TEST_SUPPORT})
   target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
-  target_link_libraries(bluedot_node_tests PRIVATE bluedot_screen gtest gtest_main)
+  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix gtest gtest_main)
+  bluedot_own(bluedot_node_tests)
   target_compile_definitions(bluedot_node_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="${PROJECT_SOURCE_DIR}/tests/transcripts")
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
+  # The browser's files, on a stand-in for the page's storage.
+  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+  target_include_directories(bluedot_node_browser_files_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
+  target_link_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS}
+                      --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
+  set_property(TARGET bluedot_node_browser_files_tests APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
+  target_link_libraries(bluedot_node_browser_files_tests PRIVATE bluedot_files gtest gtest_main)
+  bluedot_own(bluedot_node_browser_files_tests)
+  gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
+
   add_executable(bluedot_node_soak ${PROJECT_SOURCE_DIR}/tests/soak/soak.cpp)
-  target_link_libraries(bluedot_node_soak PRIVATE bluedot_core)
+  target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn)
+  bluedot_own(bluedot_node_soak)
   target_link_options(bluedot_node_soak PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
   add_test(NAME node.Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_node_soak 300 1)
 else()
-  message(STATUS "No GoogleTest sources in /usr/src/googletest (Debian's googletest): the core's tests under node are left out")
+  bluedot_left_out("No GoogleTest sources in /usr/src/googletest (Debian's googletest): the core's tests under node are left out")
 endif()
 
 # The core under node as a piped game plays, for the test of the same bytes
@@ -152,7 +163,6 @@ find_program(BLUEDOT_CHROMIUM NAMES chromium)
 # builds it first).
 set(BLUEDOT_TERMINAL_GAME ${PROJECT_SOURCE_DIR}/build/bluedot CACHE FILEPATH "The terminal build's game, for the page's tests")
 if(BLUEDOT_CHROMIUM)
-  file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/*.test.js)
   foreach(test_file ${BLUEDOT_BROWSER_TESTS})
     get_filename_component(test_name ${test_file} NAME_WE)
     add_test(NAME browser.${test_name} COMMAND ${BLUEDOT_NODE} --test --test-reporter=spec ${test_file})
@@ -160,5 +170,5 @@ if(BLUEDOT_CHROMIUM)
       ENVIRONMENT "NODE_PATH=${BLUEDOT_NPM}/node_modules;BLUEDOT_SITE=${BLUEDOT_SITE};BLUEDOT_CHROMIUM=${BLUEDOT_CHROMIUM};BLUEDOT_TERMINAL=${BLUEDOT_TERMINAL_GAME};BLUEDOT_FIXTURES=${PROJECT_SOURCE_DIR}/tests/transcripts/save/fixtures")
   endforeach()
 else()
-  message(STATUS "No chromium: the browser tests are left out")
+  bluedot_left_out("No chromium: the browser tests are left out")
 endif()

@@ -4,6 +4,7 @@
 // with the same saves.
 #include "core/game.hpp"
 #include "core/options.hpp"
+#include "turn/play.hpp"
 #include "web/browser_files.hpp"
 #include "web/web_console.hpp"
 

@@ -1,17 +1,13 @@
 // Blue Dot Markdown: the game in the Windows console it was started from.
 #include <windows.h>
 
-#include <cstdlib>
 #include <cwchar>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/game.hpp"
-#include "core/options.hpp"
-#include "windows/windows_appender.hpp"
+#include "program/program.hpp"
 #include "windows/windows_console.hpp"
 #include "windows/windows_files.hpp"
 #include "windows/windows_text.hpp"
@@ -59,6 +55,35 @@ void wait_before_closing(HANDLE input, HANDLE output) {
     WriteConsoleW(output, L"\r\n", 2, &written, nullptr);
 }
 
+// The console window around one game: the game's title while it runs, the
+// shell's given back at its end, and, when the window is the game's own, a
+// last key asked for before it closes. Only a game played touches it, never
+// an answer given without playing.
+class GameWindow {
+public:
+    GameWindow(HANDLE input, HANDLE output) : input_(input), output_(output) {}
+
+    void open() {
+        own_console_ = console_of_its_own(input_, output_);
+        titled_ = GetConsoleTitleW(shell_title_, MAX_PATH) > 0;
+        SetConsoleTitleW(kWindowTitle);
+    }
+
+    // After the game's normal end, its screen given back.
+    void close() {
+        if (own_console_) wait_before_closing(input_, output_);
+        if (titled_) SetConsoleTitleW(shell_title_);
+    }
+
+private:
+    HANDLE input_;
+    HANDLE output_;
+    bool own_console_ = false;
+    // The title the console had, given back to the shell that shares it.
+    wchar_t shell_title_[MAX_PATH] = {};
+    bool titled_ = false;
+};
+
 }  // namespace
 
 // The wide-character entry: the arguments (a transcript's file name, say)
@@ -66,35 +91,15 @@ void wait_before_closing(HANDLE input, HANDLE output) {
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(bluedot::windows::narrow(argv[i]));
-    const bluedot::Options options =
-        bluedot::parse_options(std::vector<std::string_view>(arguments.begin(), arguments.end()));
-    if (const std::optional<bluedot::Answer> answer = bluedot::answer_without_playing(options))
-        return bluedot::give_answer(*answer);
-    std::unique_ptr<bluedot::WindowsAppender> transcript_file;
-    std::unique_ptr<bluedot::Transcript> transcript;
-    if (options.transcript) {
-        transcript_file = std::make_unique<bluedot::WindowsAppender>(*options.transcript);
-        if (!transcript_file->opened())
-            return bluedot::give_answer(
-                bluedot::transcript_refused(*options.transcript, transcript_file->error()));
-        transcript = std::make_unique<bluedot::Transcript>(*transcript_file);
-    }
+    bluedot::WindowsFiles files;
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const bool own_console = console_of_its_own(input, output);
-    // The title the console had, given back to the shell that shares it.
-    wchar_t shell_title[MAX_PATH] = {};
-    const bool titled = GetConsoleTitleW(shell_title, MAX_PATH) > 0;
-    SetConsoleTitleW(kWindowTitle);
-    bluedot::WindowsConsole console(input, output, bluedot::colours_wanted(std::getenv("NO_COLOR")));
-    console.set_transcript(transcript.get());
-    console.warn_if_narrow();
-    bluedot::SeededRandom random(options.seed ? *options.seed : std::random_device{}());
-    bluedot::WindowsFiles files;
-    bluedot::Game game(console, random, files);
-    bluedot::play(game);
-    console.restore();
-    if (own_console) wait_before_closing(input, output);
-    if (titled) SetConsoleTitleW(shell_title);
-    return 0;
+    GameWindow window(input, output);
+    return bluedot::run_program(
+        std::vector<std::string_view>(arguments.begin(), arguments.end()), files,
+        [&](bool colours) {
+            window.open();
+            return std::make_unique<bluedot::WindowsConsole>(input, output, colours);
+        },
+        [&] { window.close(); });
 }

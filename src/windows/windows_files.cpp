@@ -1,6 +1,6 @@
 #include "windows/windows_files.hpp"
 
-#include "startup/save_format.hpp"
+#include "files/file_names.hpp"
 #include "windows/windows_text.hpp"
 
 namespace bluedot {
@@ -57,10 +57,6 @@ std::string windows_error_text(DWORD error) {
     }
 }
 
-WindowsFiles::~WindowsFiles() {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
-}
-
 std::optional<std::string> WindowsFiles::read_file(const std::string& name) {
     const std::wstring wide = windows::widen(name);
     if (wide.empty()) return std::nullopt;
@@ -85,18 +81,11 @@ std::optional<std::string> WindowsFiles::read_file(const std::string& name) {
     return content;
 }
 
-FileError WindowsFiles::create(const std::string& name) {
-    if (file_ != INVALID_HANDLE_VALUE) return windows_error_text(ERROR_TOO_MANY_OPEN_FILES);
-    const std::wstring wide = windows::widen(name);
-    if (wide.empty()) return windows_error_text(ERROR_INVALID_NAME);
-    file_ = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file_ == INVALID_HANDLE_VALUE) return name_error(name, name_limit());
-    return std::nullopt;
-}
+namespace {
 
-// Bytes go to the file as they are: Windows calls know no text mode.
-FileError windows_write_all(HANDLE file, std::string_view bytes) {
-    if (file == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);
+// Every byte to the file, however many writes it takes; bytes go to the file
+// as they are: Windows calls know no text mode.
+FileError write_all(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD size = bytes.size() < kLargestWrite ? static_cast<DWORD>(bytes.size()) : kLargestWrite;
         DWORD written = 0;
@@ -107,20 +96,35 @@ FileError windows_write_all(HANDLE file, std::string_view bytes) {
     return std::nullopt;
 }
 
-FileError WindowsFiles::write(std::string_view bytes) { return windows_write_all(file_, bytes); }
-
-FileError WindowsFiles::sync() {
-    if (file_ == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);
-    if (!FlushFileBuffers(file_)) return last_error();
-    return std::nullopt;
+// Closes the file; the first error of the steps before, else the close's own.
+FileError close_after(HANDLE file, FileError error) {
+    if (!CloseHandle(file) && !error) return last_error();
+    return error;
 }
 
-FileError WindowsFiles::close() {
-    if (file_ == INVALID_HANDLE_VALUE) return windows_error_text(ERROR_INVALID_HANDLE);
-    const BOOL closed = CloseHandle(file_);
-    file_ = INVALID_HANDLE_VALUE;
-    if (!closed) return last_error();
-    return std::nullopt;
+}  // namespace
+
+FileError WindowsFiles::write_new(const std::string& name, const std::vector<std::string>& pieces) {
+    const std::wstring wide = windows::widen(name);
+    if (wide.empty()) return windows_error_text(ERROR_INVALID_NAME);
+    const HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return name_error(name, name_limit());
+    FileError error;
+    for (const std::string& piece : pieces)
+        if ((error = write_all(file, piece))) break;
+    if (!error && !FlushFileBuffers(file)) error = last_error();
+    return close_after(file, error);
+}
+
+// FILE_APPEND_DATA alone: every write goes to the end, whatever else writes
+// to the file.
+FileError WindowsFiles::append(const std::string& name, std::string_view bytes) {
+    const std::wstring wide = windows::widen(name);
+    if (wide.empty()) return windows_error_text(ERROR_INVALID_NAME);
+    const HANDLE file = CreateFileW(wide.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return last_error();
+    return close_after(file, write_all(file, bytes));
 }
 
 // The new save takes the old one's place in one step, and the move is on the

@@ -11,7 +11,7 @@
 
 #include "combat/combat.hpp"
 #include "console/scripted_console.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "console/funky.hpp"
 #include "console/scripted_console.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
+#include "turn/funky.hpp"
 
 namespace bluedot {
 namespace {

@@ -15,6 +15,7 @@
 #include "posix/posix_files.hpp"
 #include "screen/escapes.hpp"
 #include "screen/stream_console.hpp"
+#include "turn/play.hpp"
 
 namespace {
 

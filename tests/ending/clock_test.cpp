@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/scripted_console.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "startup/startup.hpp"
+#include "turn/play.hpp"
 
 namespace bluedot {
 namespace {

@@ -12,30 +12,27 @@
 #include <sstream>
 #include <string>
 
+#include "files_contract.hpp"
 #include "posix/posix_files.hpp"
 #include "save_games.hpp"
+#include "temporary_folder.hpp"
 
 namespace bluedot {
 namespace {
 
 using namespace bluedot::testing;
 
-// Changes the current directory to a new empty folder for one test, and
-// back again.
+struct InAFolderOnDisk {
+    static constexpr bool kLetterCaseCounts = true;
+    TemporaryFolder folder;
+    PosixFiles files;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Posix, FilesContract, InAFolderOnDisk);
+
+// A new empty folder as the current directory for one test.
 class InTemporaryFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/bluedot-save-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(folder_);
-    }
     static std::string read(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         std::ostringstream content;
@@ -45,8 +42,7 @@ protected:
     static void write(const std::string& name, const std::string& content) {
         std::ofstream(name, std::ios::binary) << content;
     }
-    std::filesystem::path folder_;
-    std::filesystem::path previous_;
+    TemporaryFolder folder_;
 };
 
 TEST_F(InTemporaryFolder, ASaveOnDiskHasCrLfLinesAndLoadsBack) {
@@ -110,14 +106,11 @@ TEST_F(InTemporaryFolder, ASaveFileNameTakenByAFolderFailsTheRenameAndLeavesNoTe
 TEST(PosixFiles, AFullDiskIsDiskFull) {
     // The full device takes no byte, as a disk that has no room left.
     PosixFiles files;
-    ASSERT_EQ(files.create("/dev/full"), std::nullopt);
-    EXPECT_EQ(files.write("Sam\r\n"), "Disk full");
-    files.close();
+    EXPECT_EQ(files.append("/dev/full", "Sam\r\n"), "Disk full");
 }
 
 TEST_F(InTemporaryFolder, AFileNameTooLongIsFileNameTooLong) {
-    PosixFiles files;
-    expect_a_name_too_long_is_file_name_too_long(files);
+    expect_a_name_too_long_is_file_name_too_long<PosixFiles>();
 }
 
 TEST(PosixFiles, NoFileToReadIsNoFile) {

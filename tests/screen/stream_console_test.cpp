@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_front_end.hpp"
+#include "files/memory_files.hpp"
 #include "screen/transcript.hpp"
 
 namespace {
@@ -246,22 +247,29 @@ TEST(ScreenLayerNarrowNotice, FitsTheScreenItWarnsAboutWithoutBreakingAWord) {
 
 // ---- The transcript -----------------------------------------------------------------
 
-class MemoryAppender : public bluedot::Appender {
-public:
-    bluedot::FileError append(std::string_view bytes) override {
-        ++writes;
-        if (failing) return std::string("Disk full");
-        text += bytes;
-        return std::nullopt;
+// The transcript's file in memory, counting the additions to its end;
+// `failing` makes them fail as on a full disk.
+struct TranscriptFile {
+    TranscriptFile() {
+        files.fault = [this](const std::string& step, const std::string&) -> bluedot::FileError {
+            if (step != "append") return std::nullopt;
+            ++writes;
+            if (failing) return std::string("Disk full");
+            return std::nullopt;
+        };
     }
-    std::string text;
+    std::string text() const {
+        const auto found = files.files.find("game.txt");
+        return found == files.files.end() ? std::string() : found->second;
+    }
+    bluedot::MemoryFiles files;
     int writes = 0;
     bool failing = false;
 };
 
 TEST(ScreenLayerTranscript, EveryLineShownAndTypedWrappedAsOnTheScreen) {
-    MemoryAppender file;
-    bluedot::Transcript transcript(file);
+    TranscriptFile file;
+    bluedot::Transcript transcript(file.files, "game.txt");
     FakeFrontEnd console;
     console.set_transcript(&transcript);
     console.set_colour(Colour::White);
@@ -275,16 +283,16 @@ TEST(ScreenLayerTranscript, EveryLineShownAndTypedWrappedAsOnTheScreen) {
     console.read_command_line();
     const std::string before = "North section of mall\n" + std::string(80, 'd') + "\n" + std::string(5, 'd') +
                                "\nuncle.\nObvious exits:\n>";
-    EXPECT_EQ(file.text, before) << "what came before the prompt is in the file, without blanks at line ends";
+    EXPECT_EQ(file.text(), before) << "what came before the prompt is in the file, without blanks at line ends";
     console.clear_screen();
     console.print_line("after the clear");
     console.close();
-    EXPECT_EQ(file.text, before + std::string(79, 'w') + "\n" + "wgo\nafter the clear\n");
+    EXPECT_EQ(file.text(), before + std::string(79, 'w') + "\n" + "wgo\nafter the clear\n");
 }
 
 TEST(ScreenLayerTranscript, AFailedWriteStopsItWithOneNoticeAndThePromptComesBack) {
-    MemoryAppender file;
-    bluedot::Transcript transcript(file);
+    TranscriptFile file;
+    bluedot::Transcript transcript(file.files, "game.txt");
     FakeFrontEnd console;
     console.set_transcript(&transcript);
     console.print_line("You are in a parking lot.");

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "console/scripted_console.hpp"
-#include "core/invariants.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
+#include "turn/invariants.hpp"
+#include "turn/play.hpp"
 
 namespace {
 
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
         CommandMaker maker(game.world, seed);
         for (int line = 0; line < kLinesPerGame; ++line) console.type_line(maker.next());
         long played = 0;
-        if (auto broken = play_checked(game, Next::ShowRoom, {}, &played)) {
+        if (auto broken = run_from(game, Next::ShowRoom, kPlayChecks, &played)) {
             std::fprintf(stderr, "game with seed %u: %s\n", seed, broken->c_str());
             ++failures;
         }

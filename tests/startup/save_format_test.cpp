@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_names.hpp"
 #include "startup/save_format.hpp"
 
 namespace bluedot {

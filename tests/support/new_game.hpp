@@ -6,7 +6,7 @@
 
 #include "console/scripted_console.hpp"
 #include "core/game.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot::testing {
 

@@ -48,13 +48,21 @@ inline std::string expected_save_file(const GameState& state) {
     return text;
 }
 
+// A back end's own steps of a save, for a test to take one at a time.
+template <class SomeFiles>
+struct SaveSteps : SomeFiles {
+    using SomeFiles::rename;
+    using SomeFiles::write_new;
+};
+
 // A name longer than any file system's names (300 letters) fails as too
 // long, whatever the system calls it: the file made, and a file moved to it.
-inline void expect_a_name_too_long_is_file_name_too_long(Files& files) {
+template <class SomeFiles>
+void expect_a_name_too_long_is_file_name_too_long() {
+    SaveSteps<SomeFiles> files;
     const std::string too_long(300, 'a');
-    EXPECT_EQ(files.create(too_long), "File name too long");
-    ASSERT_EQ(files.create("Sam.sav.tmp"), std::nullopt);
-    ASSERT_EQ(files.close(), std::nullopt);
+    EXPECT_EQ(files.write_new(too_long, {"Sam\r\n"}), "File name too long");
+    ASSERT_EQ(files.write_new("Sam.sav.tmp", {"Sam\r\n"}), std::nullopt);
     EXPECT_EQ(files.rename("Sam.sav.tmp", too_long), "File name too long");
 }
 

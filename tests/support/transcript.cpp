@@ -8,8 +8,9 @@
 
 #include "console/scripted_console.hpp"
 #include "core/game.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "state_fields.hpp"
+#include "turn/play.hpp"
 
 namespace bluedot::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/scripted_console.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

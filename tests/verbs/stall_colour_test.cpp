@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "new_game.hpp"
+#include "turn/play.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

@@ -6,11 +6,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files_contract.hpp"
 #include "save_games.hpp"
 #include "startup/save_file.hpp"
+#include "temporary_folder.hpp"
 #include "windows/windows_files.hpp"
 
 namespace bluedot {
@@ -26,39 +29,18 @@ std::wstring wide(const std::string& utf8) {
     return text;
 }
 
+// Windows names are one file whatever their letter case.
+struct InAWindowsFolder {
+    static constexpr bool kLetterCaseCounts = false;
+    TemporaryFolder folder;
+    WindowsFiles files;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Windows, FilesContract, InAWindowsFolder);
+
 // The current folder is a new empty one for the test, and is removed after.
 class InAFolderOfItsOwn : public ::testing::Test {
 protected:
-    void SetUp() override {
-        wchar_t temporary[MAX_PATH];
-        ASSERT_GT(GetTempPathW(MAX_PATH, temporary), 0u);
-        folder_ = std::wstring(temporary) + L"bluedot-files-" + std::to_wstring(GetCurrentProcessId());
-        ASSERT_TRUE(CreateDirectoryW(folder_.c_str(), nullptr));
-        wchar_t previous[MAX_PATH];
-        GetCurrentDirectoryW(MAX_PATH, previous);
-        previous_ = previous;
-        ASSERT_TRUE(SetCurrentDirectoryW(folder_.c_str()));
-    }
-    void TearDown() override {
-        SetCurrentDirectoryW(previous_.c_str());
-        remove_all(folder_);
-    }
-    static void remove_all(const std::wstring& path) {
-        WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = found.cFileName;
-                if (name == L"." || name == L"..") continue;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    remove_all(path + L"\\" + name);
-                else
-                    DeleteFileW((path + L"\\" + name).c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    }
     // The names in the folder, as Windows has them.
     static std::vector<std::wstring> names() {
         std::vector<std::wstring> all;
@@ -89,8 +71,7 @@ protected:
         CloseHandle(file);
     }
 
-    std::wstring folder_;
-    std::wstring previous_;
+    TemporaryFolder folder_;
 };
 
 TEST_F(InAFolderOfItsOwn, TheSecondSaveReplacesTheFirstByteForByte) {
@@ -140,7 +121,7 @@ TEST_F(InAFolderOfItsOwn, AFailingStepKeepsTheEarlierSaveAndSaysWhy) {
         } else {
             EXPECT_EQ(read(L"Sam.sav.tmp"), "(no file)") << "the temporary file is taken away";
         }
-        remove_all(f.folder);
+        std::filesystem::remove_all(std::filesystem::path(f.folder));
         EXPECT_TRUE(names().empty());
     }
 }
@@ -166,9 +147,8 @@ TEST(WindowsFilesErrors, AFullDiskIsDiskFull) {
     // Under wine the full device of the machine it runs on takes no byte, as
     // a disk that has no room left.
     WindowsFiles files;
-    if (files.create("Z:\\dev\\full")) GTEST_SKIP() << "no full device here";
-    EXPECT_EQ(files.write("Sam\r\n"), "Disk full");
-    files.close();
+    if (files.append("Z:\\dev\\full", "")) GTEST_SKIP() << "no full device here";
+    EXPECT_EQ(files.append("Z:\\dev\\full", "Sam\r\n"), "Disk full");
 }
 
 TEST(WindowsFilesErrors, OtherErrorsInTheSystemsWordsWithoutItsFullStop) {
@@ -247,7 +227,7 @@ TEST_F(InAFolderOfItsOwn, ANameTooLongForThisFolderIsAskedAgain) {
 // system calls it (wine: not found).
 TEST_F(InAFolderOfItsOwn, AFileNameTooLongIsFileNameTooLong) {
     WindowsFiles files;
-    expect_a_name_too_long_is_file_name_too_long(files);
+    expect_a_name_too_long_is_file_name_too_long<WindowsFiles>();
     // 130 letters of two bytes each: short enough for Windows (138 units
     // with .sav.tmp), but wine keeps its files on a Unix file system, where
     // the 268 bytes are too many. The save says so, and play goes on.

@@ -1,4 +1,4 @@
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot {
 
@@ -12,31 +12,26 @@ std::optional<std::string> MemoryFiles::read_file(const std::string& name) {
     return found->second;
 }
 
-FileError MemoryFiles::create(const std::string& name) {
-    if (open_) return "Too many open files";
+// The steps of a file on a disk, one by one, so that any of them can fail;
+// the file is closed after a failed write or sync too.
+FileError MemoryFiles::write_new(const std::string& name, const std::vector<std::string>& pieces) {
     if (auto error = check("create", name)) return error;
-    files[name].clear();
-    open_name_ = name;
-    open_ = true;
+    std::string& file = files[name];
+    file.clear();
+    FileError error;
+    for (const std::string& piece : pieces) {
+        if ((error = check("write", piece))) break;
+        file += piece;
+    }
+    if (!error) error = check("sync", name);
+    const FileError closed = check("close", name);
+    return error ? error : closed;
+}
+
+FileError MemoryFiles::append(const std::string& name, std::string_view bytes) {
+    if (auto error = check("append", name)) return error;
+    files[name] += bytes;
     return std::nullopt;
-}
-
-FileError MemoryFiles::write(std::string_view bytes) {
-    if (!open_) return "Bad file descriptor";
-    if (auto error = check("write", std::string(bytes))) return error;
-    files[open_name_] += bytes;
-    return std::nullopt;
-}
-
-FileError MemoryFiles::sync() {
-    if (!open_) return "Bad file descriptor";
-    return check("sync", open_name_);
-}
-
-FileError MemoryFiles::close() {
-    if (!open_) return "Bad file descriptor";
-    open_ = false;
-    return check("close", open_name_);
 }
 
 FileError MemoryFiles::rename(const std::string& from, const std::string& to) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "console/scripted_console.hpp"
-#include "core/invariants.hpp"
-#include "core/memory_files.hpp"
+#include "files/memory_files.hpp"
+#include "turn/invariants.hpp"
 
 namespace bluedot {
 namespace {
@@ -52,7 +52,7 @@ long count(const std::string& text, const std::string& part) {
 TEST(CheckedPlay, AFightNobodyIsHurtInIsStoppedAsEndless) {
     NobodyIsHurt random;
     JockFight fight(random);
-    const std::optional<std::string> found = play_checked(fight.game, Next::NextCommand);
+    const std::optional<std::string> found = run_from(fight.game, Next::NextCommand, kPlayChecks);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->rfind("command 1 (\"kill jock\"): an endless fight", 0), 0u) << *found;
     EXPECT_NE(found->find("the player at 150 hit points"), std::string::npos) << *found;
@@ -75,7 +75,7 @@ TEST(CheckedPlay, TheLongestFightAStoredGameCanHoldEndsWithinItsLimit) {
         for (int row : kWearable) s.object_location[row] = Location::Worn;
         s.armor = worn_armor(s);
         const Checks checks{broken_room, stored ? fight_limit_of_stored : fight_limit_of_play};
-        const std::optional<std::string> found = play_checked(fight.game, Next::NextCommand, checks);
+        const std::optional<std::string> found = run_from(fight.game, Next::NextCommand, checks);
         if (stored) {
             EXPECT_EQ(found, std::nullopt);
             EXPECT_EQ(s.player_died, 1);

@@ -1,4 +1,4 @@
-#include "console/funky.hpp"
+#include "turn/funky.hpp"
 
 namespace bluedot {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The game's only way to files: the save file in the current directory.
-// One small layer, so that tests can run on files held in memory and make
-// any step of a save fail.
+// The game's only way to files: the saves in the current directory and the
+// transcript. One small layer, so that tests can run on files held in memory
+// and make any step of a save fail.
 
 #include <cstddef>
 #include <optional>
@@ -31,15 +31,19 @@ public:
     // (or it cannot be read).
     virtual std::optional<std::string> read_file(const std::string& name) = 0;
 
-    // Writing goes through one open file at a time: create (or replace) it,
-    // write pieces, make them durable, close it.
-    virtual FileError create(const std::string& name) = 0;
-    virtual FileError write(std::string_view bytes) = 0;
-    virtual FileError sync() = 0;
-    virtual FileError close() = 0;
+    // Writes a file whole or not at all: the pieces go, one write each, into
+    // its temporary file (temporary_name), which is made durable, closed and then renamed over the
+    // name. When any step fails, the temporary file is removed, a file
+    // already under the name is left exactly as it was, and the step's
+    // error is returned.
+    FileError replace_file(const std::string& name, const std::vector<std::string>& pieces);
 
-    // Put a file in the place of another, in one step.
-    virtual FileError rename(const std::string& from, const std::string& to) = 0;
+    // Adds the bytes at the end of the file, which is made when it is not
+    // there: the transcript's way, so an earlier transcript under the name is
+    // kept. Nothing to add still opens the file, to learn whether it can be
+    // written.
+    virtual FileError append(const std::string& name, std::string_view bytes) = 0;
+
     // Remove a file if it is there; a failure here is not reported.
     virtual void remove(const std::string& name) = 0;
 
@@ -50,15 +54,19 @@ public:
     // The longest name a file in the current directory may have here: that
     // of the usual POSIX file systems unless the system says otherwise.
     virtual NameLimit name_limit() const { return {}; }
+
+protected:
+    // The steps of replace_file that differ by system. A new file (or one
+    // emptied) under the name, the pieces written one write each, made
+    // durable and closed; the first error is returned, and the file is
+    // closed whatever failed.
+    virtual FileError write_new(const std::string& name, const std::vector<std::string>& pieces) = 0;
+    // Put a file in the place of another, in one step.
+    virtual FileError rename(const std::string& from, const std::string& to) = 0;
 };
 
-// The name replace_file writes first, before it takes the name's place.
+// The name replace_file writes first, "<name>.tmp", before it takes the
+// name's place.
 std::string temporary_name(const std::string& name);
-
-// Writes a file whole or not at all: the pieces go, one write each, into
-// "<name>.tmp", which is synced, closed and then renamed over the name. When
-// any step fails, the temporary file is removed, a file already under the
-// name is left exactly as it was, and the step's error is returned.
-FileError replace_file(Files& files, const std::string& name, const std::vector<std::string>& pieces);
 
 }  // namespace bluedot

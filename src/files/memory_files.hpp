@@ -6,31 +6,30 @@
 #include <map>
 #include <string>
 
-#include "core/files.hpp"
+#include "files/files.hpp"
 
 namespace bluedot {
 
 class MemoryFiles : public Files {
 public:
+    std::optional<std::string> read_file(const std::string& name) override;
+    FileError append(const std::string& name, std::string_view bytes) override;
+    void remove(const std::string& name) override;
+
+    // The files by name, for a test to set up and look at.
     std::map<std::string, std::string> files;
 
     // Called before every step with its name ("create", "write", "sync",
-    // "close", "rename") and what it is about; an error it returns makes the
-    // step fail with that text.
+    // "close", "rename" for a save, "append" for the transcript) and what it
+    // is about; an error it returns makes the step fail with that text.
     std::function<FileError(const std::string& step, const std::string& what)> fault;
 
-    std::optional<std::string> read_file(const std::string& name) override;
-    FileError create(const std::string& name) override;
-    FileError write(std::string_view bytes) override;
-    FileError sync() override;
-    FileError close() override;
+protected:
+    FileError write_new(const std::string& name, const std::vector<std::string>& pieces) override;
     FileError rename(const std::string& from, const std::string& to) override;
-    void remove(const std::string& name) override;
 
 private:
     FileError check(const std::string& step, const std::string& what);
-    std::string open_name_;
-    bool open_ = false;
 };
 
 }  // namespace bluedot

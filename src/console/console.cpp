@@ -17,4 +17,11 @@ std::string format_number(double value) {
     return text;
 }
 
+std::string trim_blanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string();
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
 }  // namespace bluedot

@@ -1,0 +1,4 @@
+#include "core/game.hpp"
+
+#include "turn/play.hpp"
+#include "world/world.hpp"
