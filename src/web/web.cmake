@@ -16,7 +16,7 @@ endif()
 # Asyncify lets the game's blocking waits sleep on the page's promises. Its
 # stack holds every frame between main() and a wait.
 add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/web_console.cpp
-               ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+               ${BLUEDOT_WEB_DIR}/browser_files.cpp ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
 bluedot_on_folders(bluedot_web web)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
                     -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
@@ -131,13 +131,23 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
-  # The browser's files, on a stand-in for the page's storage.
-  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+  # The browser's files, on a stand-in for the page's storage. The numbers
+  # the storage answers with are the page's own, from numbers.js, made into
+  # a script the stand-in reads.
+  set(BLUEDOT_PAGE_NUMBERS ${BLUEDOT_WEB_DIR}/page/numbers.js)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BLUEDOT_PAGE_NUMBERS})
+  file(READ ${BLUEDOT_PAGE_NUMBERS} numbers_module)
+  string(REGEX REPLACE "(^|\n)export " "\\1" numbers_module "${numbers_module}")
+  set(BLUEDOT_NUMBERS_SCRIPT ${CMAKE_BINARY_DIR}/page_numbers_pre.js)
+  file(WRITE ${BLUEDOT_NUMBERS_SCRIPT} "Module.pageNumbers = (() => {\n${numbers_module}\nreturn numbers;\n})();\n")
+  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp
+                 ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
   target_include_directories(bluedot_node_browser_files_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS}
-                      --pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
-  set_property(TARGET bluedot_node_browser_files_tests APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js)
+                      "SHELL:--pre-js ${BLUEDOT_NUMBERS_SCRIPT}" "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js")
+  set_property(TARGET bluedot_node_browser_files_tests APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js
+               ${BLUEDOT_NUMBERS_SCRIPT})
   target_link_libraries(bluedot_node_browser_files_tests PRIVATE bluedot_files gtest gtest_main)
   bluedot_own(bluedot_node_browser_files_tests)
   gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)

@@ -5,6 +5,7 @@ Module.page = (() => {
   const stored = new Map();
   const key = (name) => Buffer.from(name).toString('hex');
   return {
+    numbers: Module.pageNumbers,
     clear() {
       stored.clear();
     },
@@ -18,7 +19,7 @@ Module.page = (() => {
     },
     store(name, bytes) {
       stored.set(key(name), Uint8Array.from(bytes));
-      return 0;
+      return Module.pageNumbers.storage.stored;
     },
     unstore(name) {
       stored.delete(key(name));
