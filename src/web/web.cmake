@@ -16,7 +16,7 @@ endif()
 # Asyncify lets the game's blocking waits sleep on the page's promises. Its
 # stack holds every frame between main() and a wait.
 add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/web_console.cpp
-               ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+               ${BLUEDOT_WEB_DIR}/browser_files.cpp ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
 bluedot_on_folders(bluedot_web web)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
                     -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
@@ -132,7 +132,8 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
   # The browser's files, on a stand-in for the page's storage.
-  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp)
+  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp
+                 ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
   target_include_directories(bluedot_node_browser_files_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS}

@@ -7,9 +7,6 @@
 
 // -1 from page_ready: the wait would have to sleep.
 // clang-format off
-EM_JS(int, page_number, (const char* group, const char* name), {
-    return Module.page.numbers[UTF8ToString(group)][UTF8ToString(name)];
-});
 EM_JS(int, page_ready, (int input, int clock, int moment_ms), {
     return Module.page.ready(input, clock, moment_ms);
 });

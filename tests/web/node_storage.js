@@ -4,7 +4,10 @@
 Module.page = (() => {
   const stored = new Map();
   const key = (name) => Buffer.from(name).toString('hex');
+  // The outcomes of a write, as the page's numbers.js names them.
+  const numbers = { storage: { stored: 0, full: 1, off: 2, refused: 3 } };
   return {
+    numbers,
     clear() {
       stored.clear();
     },
@@ -18,7 +21,7 @@ Module.page = (() => {
     },
     store(name, bytes) {
       stored.set(key(name), Uint8Array.from(bytes));
-      return 0;
+      return numbers.storage.stored;
     },
     unstore(name) {
       stored.delete(key(name));
