@@ -34,7 +34,7 @@ const INSTRUMENT = () => {
   let lastKey = 0;
   document.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
   const texts = (selector) => [...document.querySelectorAll(selector)].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd());
-  const shows = (text) => texts('.xterm-rows > *').includes(text) || texts('#log p.line').includes(text);
+  const shows = (text) => texts('.xterm-rows > *').includes(text) || texts('#log span.line').includes(text);
   window.bench = {
     // When a row shows the text (at once if it does already).
     shown(text) {
@@ -55,7 +55,7 @@ const INSTRUMENT = () => {
     // When the log holds a line `count` times.
     logged(text, count) {
       return new Promise((resolve) => {
-        const enough = () => texts('#log p.line').filter((line) => line === text).length >= count;
+        const enough = () => texts('#log span.line').filter((line) => line === text).length >= count;
         if (enough()) return resolve(performance.now());
         const observer = new MutationObserver(() => {
           if (!enough()) return;
@@ -143,12 +143,17 @@ async function logAppends(page, lines, laidOut) {
     const log = new GameLog(document.getElementById('log'));
     const runs = (n) => [{ text: `Line ${n}: you are in the food court. There are many people here chowing down.`,
                            colour: 7, typed: false }, { text: ' (Burp!)', colour: 11, typed: false }];
-    for (let n = log.lines; n < wanted; ++n) log.add(runs(n), true, false);
+    // Each line a burst of its own, as when the game waits after each.
+    for (let n = log.lines; n < wanted; ++n) {
+      log.add(runs(n), true, false);
+      log.flush();
+    }
     document.body.getBoundingClientRect();
     const times = [];
     for (let i = 0; i < appends; ++i) {
       const start = performance.now();
       log.add(runs(wanted + i), true, false);
+      log.flush();
       if (layout) log.element.lastElementChild.getBoundingClientRect();
       times.push(performance.now() - start);
       await new Promise((resolve) => requestAnimationFrame(resolve));

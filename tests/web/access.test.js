@@ -52,7 +52,7 @@ for (const { view, contrast } of CASES) {
 
 test('the contrast colours: each at least 7:1 on black, each of the hue of its VGA colour, none the same as another', async () => {
   const { context, page } = await w.open(site, { query: '?view=reading' });
-  await page.waitForSelector('#log p.line');
+  await page.waitForSelector('#log span.line');
   const painted = async () => page.evaluate(() => {
     const probe = document.createElement('span');
     document.body.appendChild(probe);

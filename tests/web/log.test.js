@@ -17,16 +17,21 @@ let site;
 test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
 
+// From the title page to the question of the player's title, as Sam.
+async function toTheTitleQuestion(page) {
+  await w.waitForRow(page, '*** Press any key ***');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
+  await w.waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
+  await w.typeLine(page, 'n');
+  await w.waitForRow(page, /^Alright, what is your name, man\?/);
+  await w.typeLine(page, 'Sam');
+  await w.waitForRow(page, /^weird, pimp, cool, etc\.\):/);
+}
+
 test('a screen reader speaks every line of a game once, in order: the introduction, a new game, three moves, a fight to its end, quit and the notices', async () => {
   const { context, page, spoken } = await openListening(site, w, `?seed=${SEED}`);
   const intro = async () => {
-    await w.waitForRow(page, '*** Press any key ***');
-    for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-    await w.waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
-    await w.typeLine(page, 'n');
-    await w.waitForRow(page, /^Alright, what is your name, man\?/);
-    await w.typeLine(page, 'Sam');
-    await w.waitForRow(page, /^weird, pimp, cool, etc\.\):/);
+    await toTheTitleQuestion(page);
     await w.typeLine(page, 'cool');
     await w.skipPausesUntil(page, /^>$/);
   };
@@ -69,7 +74,7 @@ test('the log keeps the whole game: a separator where the screen was cleared, co
   // a row: one separator) and for the first room leaves a separator each.
   assert.equal(lines[0], 'Blue Dot Markdown');
   assert.equal(lines.filter((line) => line === '*** Press any key ***').length, 3);
-  const separators = await page.evaluate(() => [...document.querySelectorAll('#log p.line, #log hr')]
+  const separators = await page.evaluate(() => [...document.querySelectorAll('#log span.line, #log hr')]
     .map((element, index, all) => element.tagName === 'HR' && all[index + 1] ? all[index + 1].textContent : null)
     .filter((after) => after !== null));
   assert.deepEqual(separators, ['Are you playing a saved game? (y/n):n', 'Outside Speaksville Mall (in a parking lot)']);
@@ -77,7 +82,7 @@ test('the log keeps the whole game: a separator where the screen was cleared, co
   // region, in the colour it was typed in.
   assert.ok(lines.includes('>look'));
   const typed = await page.evaluate(() => {
-    const line = [...document.querySelectorAll('#log p.line')].find((p) => p.textContent === '>look');
+    const line = [...document.querySelectorAll('#log span.line')].find((span) => span.textContent === '>look');
     const part = [...line.querySelectorAll('span')].find((span) => span.textContent === 'look');
     return { live: part.closest('[aria-live]').getAttribute('aria-live'), colour: getComputedStyle(part).color };
   });
@@ -86,6 +91,61 @@ test('the log keeps the whole game: a separator where the screen was cleared, co
   // the log, its padding blanks one blank.
   assert.ok(lines.includes('You are outside in a parking lot near Speaksville Mall. It extends north near ' +
                            "Fred's Mart, the local quickie mart owned by your uncle."));
+  await context.close();
+});
+
+// What goes into the log, node by node, as the page inserts it: a burst's
+// lines, or a separator.
+async function watchInserts(page) {
+  await page.evaluate(() => {
+    window.inserted = [];
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) {
+          window.inserted.push(node.tagName === 'HR' ? '----' : [...node.querySelectorAll('span.line')].map((line) => line.textContent));
+        }
+      }
+    }).observe(document.getElementById('log'), { childList: true });
+  });
+  return () => page.evaluate(() => window.inserted.splice(0));
+}
+
+test('what the game shows between two waits goes into the log as one node, its lines in order; a pause between lines makes two', async () => {
+  const { context, page } = await w.open(site);
+  const taken = await watchInserts(page);
+  await toTheTitleQuestion(page);
+  await taken();
+  // The pauses after the title are let run: a second, an empty line and a
+  // line; a second, two lines; three seconds, a cleared screen, the room.
+  await w.typeLine(page, 'cool');
+  await w.waitForRow(page, /^>$/, 15000);
+  const room = ['Outside Speaksville Mall (in a parking lot)',
+                "You are outside in a parking lot near Speaksville Mall. It extends north near Fred's Mart, " +
+                'the local quickie mart owned by your uncle.',
+                'Obvious exits: <   North   East   >', '', "Type 'toggle' to toggle funky display on or off", '>'];
+  assert.deepEqual(await taken(), [
+    ['', "Alright, you're ready to rock, man!"],
+    ['Remember, find the game and price it with the', 'blue dot markdown before the mall closes!'],
+    '----',
+    room,
+  ]);
+  // A look: the line typed ends in place, the room comes again in one node.
+  await w.command(page, 'look');
+  assert.deepEqual(await taken(), [room]);
+  // An empty line at a burst's end still takes a line of the reading view.
+  await page.click('#view-switch');
+  const heights = await page.evaluate(async () => {
+    const { GameLog } = await import('./log.js');
+    const log = new GameLog(document.getElementById('log'));
+    const height = (lines) => {
+      for (const text of lines) log.add([{ text, colour: 7, typed: false }], true, false);
+      log.flush();
+      return log.element.lastElementChild.getBoundingClientRect().height;
+    };
+    return [height(['a']), height(['a', '']), height([''])];
+  });
+  assert.ok(heights[0] > 0 && Math.abs(heights[1] - 2 * heights[0]) < 1 && Math.abs(heights[2] - heights[0]) < 1,
+            `heights ${heights}`);
   await context.close();
 });
 

@@ -19,7 +19,7 @@ test.after(async () => { await site.stop(); });
 // The view shown and the size of the log's text: CSS px and device px.
 async function shown(page) {
   return page.evaluate(() => {
-    const line = document.querySelector('#log p.line');
+    const line = document.querySelector('#log span.line');
     const size = parseFloat(getComputedStyle(line).fontSize);
     return {
       reading: document.getElementById('game').classList.contains('reading') && document.getElementById('screen').hidden,
@@ -40,7 +40,7 @@ test('a phone in portrait starts in the reading view: text of at least 14 CSS px
   assert.equal(view.sideways, false);
   // The newest line is in sight, above the field.
   const inSight = await page.evaluate(() => {
-    const lines = document.querySelectorAll('#log p.line');
+    const lines = document.querySelectorAll('#log span.line');
     const last = lines[lines.length - 1].getBoundingClientRect();
     return last.top >= 0 && last.bottom <= document.getElementById('command-form').getBoundingClientRect().top + 1;
   });
@@ -66,7 +66,7 @@ test('a desktop window starts in the screen view; the switch, first in Tab order
   await page.keyboard.press('Enter');
   assert.equal((await shown(page)).reading, true);
   await page.reload();
-  await page.waitForSelector('#log p.line');
+  await page.waitForSelector('#log span.line');
   assert.equal((await shown(page)).reading, true, 'the reading view remembered');
   await page.goto(site.url + '?view=screen');
   await w.waitForRow(page, '*** Press any key ***');
@@ -83,13 +83,13 @@ test('at 200 % zoom the reading view\'s text is twice as large in device pixels;
       query: '?view=reading',
       context: { viewport: { width: 1280 / zoom, height: 800 / zoom }, deviceScaleFactor: zoom },
     });
-    await page.waitForSelector('#log p.line');
+    await page.waitForSelector('#log span.line');
     sizes.push((await shown(page)).device);
     if (zoom === 2) {
       await page.selectOption('#text-size', '150');
       assert.equal((await shown(page)).device, sizes[1] * 1.5);
       await page.reload();
-      await page.waitForSelector('#log p.line');
+      await page.waitForSelector('#log span.line');
       assert.equal((await shown(page)).device, sizes[1] * 1.5, 'the text size remembered');
     }
     await context.close();

@@ -64,7 +64,7 @@ async function funkyLooks(page, name) {
   await w.newGame(page, name);
   await w.command(page, 'toggle');
   for (let i = 0; i < 4; ++i) await w.command(page, 'look');
-  const shown = await page.evaluate(() => [...document.querySelectorAll('#log p.line')].slice(-40)
+  const shown = await page.evaluate(() => [...document.querySelectorAll('#log span.line')].slice(-40)
     .map((line) => [...line.children].map((span) => span.className).join(' ')));
   return shown;
 }

@@ -2,6 +2,11 @@
 // or when the game waits after it, in the game's colours. It is a polite
 // live region: a screen reader speaks each new line once, in order, and the
 // whole game can be read back (a cleared screen leaves a separator here).
+// The lines the game shows between two of its waits (a room's title, text
+// and exits; the title page) are one burst: one paragraph, each line a
+// span ended by a line break, built aside and put in at once when the game
+// waits. A browser tells a screen reader of several paragraphs put in at
+// once in any order, and of one paragraph as one piece, in order.
 // A command line is shown as the game shows it (">look"), but the typed part
 // is not spoken again: it goes into a part of the line that is not live.
 const decoder = new TextDecoder();
@@ -39,6 +44,8 @@ export function decodeRuns(bytes) {
 export class GameLog {
   constructor(element) {
     this.element = element;
+    this.burst = null;      // the paragraph of the lines since the last wait
+    this.attached = true;   // whether the burst is in the log yet
     this.open = null;       // the line still being written
     this.slot = null;       // where the line being typed will go, not live
     this.lines = 0;
@@ -56,8 +63,9 @@ export class GameLog {
     let line = this.open;
     const fresh = line === null;
     if (fresh) {
-      line = document.createElement('p');
+      line = document.createElement('span');
       line.className = 'line';
+      this.newLine(line);
     }
     const pieces = document.createDocumentFragment();
     for (const run of runs) {
@@ -80,18 +88,39 @@ export class GameLog {
       pieces.appendChild(this.slot);
     }
     line.appendChild(pieces);
-    if (fresh) {
-      this.element.appendChild(line);
-      ++this.lines;
-    }
     this.open = finished ? null : line;
     if (finished) this.slot = null;
     for (const listener of this.listeners) listener(line, finished);
   }
 
+  // A new line, into this burst's paragraph, or a new one when the game has
+  // waited since. Each line ends in a line break, so that a blank line
+  // shows as one, the last too.
+  newLine(line) {
+    if (this.burst === null || this.attached) {
+      this.burst = document.createElement('p');
+      this.burst.className = 'burst';
+      this.attached = false;
+      // The game runs without a break from one wait to the next: the first
+      // moment the page has again is the wait.
+      queueMicrotask(() => this.flush());
+    }
+    this.burst.append(line, document.createElement('br'));
+    ++this.lines;
+  }
+
+  // The burst goes into the log, whole.
+  flush() {
+    if (this.attached) return;
+    this.attached = true;
+    this.element.appendChild(this.burst);
+  }
+
   // The screen was cleared: a separator, once, between what was and what
   // comes.
   cleared() {
+    this.flush();
+    this.burst = null;
     const last = this.element.lastElementChild;
     if (!last || last.tagName === 'HR') return;
     this.open = null;
@@ -101,6 +130,7 @@ export class GameLog {
 
   // The lines as text, in order, for a reader of the page's own.
   text() {
-    return [...this.element.querySelectorAll('p.line')].map((line) => line.textContent);
+    this.flush();
+    return [...this.element.querySelectorAll('span.line')].map((line) => line.textContent);
   }
 }

@@ -15,7 +15,7 @@ const READER = path.join(path.dirname(require.resolve('@guidepup/virtual-screen-
 
 // The lines of the log, in order.
 async function logLines(page) {
-  return page.evaluate(() => [...document.querySelectorAll('#log p.line')].map((line) => line.textContent));
+  return page.evaluate(() => [...document.querySelectorAll('#log span.line')].map((line) => line.textContent));
 }
 
 // Waits until the log's last line (trailing blanks dropped) matches.
