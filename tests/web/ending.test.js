@@ -15,14 +15,9 @@ let site;
 test.before(async () => { site = await w.start(); });
 test.after(async () => { await site.stop(); });
 
-async function pastTheIntroduction(page) {
-  await w.waitForRow(page, '*** Press any key ***');
-  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-  await w.waitForRow(page, /^Are you playing a saved game/);
-}
 
 async function loadAs(page, name) {
-  await pastTheIntroduction(page);
+  await w.pastTheIntroduction(page);
   await w.typeLine(page, 'y');
   await w.waitForRow(page, 'Enter your name?');
   await w.typeLine(page, name);

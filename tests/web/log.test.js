@@ -19,9 +19,7 @@ test.after(async () => { await site.stop(); });
 
 // From the title page to the question of the player's title, as Sam.
 async function toTheTitleQuestion(page) {
-  await w.waitForRow(page, '*** Press any key ***');
-  for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
-  await w.waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
+  await w.pastTheIntroduction(page);
   await w.typeLine(page, 'n');
   await w.waitForRow(page, /^Alright, what is your name, man\?/);
   await w.typeLine(page, 'Sam');

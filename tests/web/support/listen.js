@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { spawnSync } = require('child_process');
+const { skipPausesUntilSeen } = require('./page.js');
 
 const TERMINAL = process.env.BLUEDOT_TERMINAL || path.join(__dirname, '../../../build/bluedot');
 const READER = path.join(path.dirname(require.resolve('@guidepup/virtual-screen-reader/package.json')),
@@ -34,15 +35,7 @@ async function waitForLog(page, wanted, timeout = 10000) {
 // Cuts the game's pauses short (Backspace: at a prompt an empty line takes
 // it as nothing) until the log's last line matches.
 async function skipPausesUntilLog(page, wanted, timeout = 10000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    try {
-      return await waitForLog(page, wanted, 60);
-    } catch (error) {
-      if (Date.now() > until) throw error;
-    }
-    await page.keyboard.press('Backspace');
-  }
+  return skipPausesUntilSeen(page, waitForLog, wanted, timeout);
 }
 
 // The reading view's way from the title to a new game's first prompt (or

@@ -136,13 +136,19 @@ async function typeLine(page, line) {
   await page.keyboard.press('Enter');
 }
 
+// The title and the introduction's pages, a key for each (three in all), to
+// the saved-game question.
+async function pastTheIntroduction(page) {
+  await waitForRow(page, '*** Press any key ***');
+  for (let key = 0; key < 3; ++key) await page.keyboard.press('x');
+  await waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
+}
+
 // From the title through the three pages of the introduction to a new game
 // (the pauses of its start cut short with a key); ends at the first room's
 // prompt.
 async function newGame(page, name = 'Sam', title = 'cool') {
-  await waitForRow(page, '*** Press any key ***');
-  for (let page_ = 0; page_ < 3; ++page_) await page.keyboard.press('x');
-  await waitForRow(page, /^Are you playing a saved game\? \(y\/n\):$/);
+  await pastTheIntroduction(page);
   await typeLine(page, 'n');
   await waitForRow(page, /^Alright, what is your name, man\?/);
   await typeLine(page, name);
@@ -155,10 +161,16 @@ async function newGame(page, name = 'Sam', title = 'cool') {
 // pause (each key ends the pause it came in and stays queued; at a prompt an
 // empty line takes Backspace as nothing).
 async function skipPausesUntil(page, wanted, timeout = WAIT_MS) {
+  return skipPausesUntilSeen(page, waitForRow, wanted, timeout);
+}
+
+// The same, until `seen(page, wanted, timeout)` (a row's wait, or the log's)
+// finds what is wanted.
+async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
   const until = Date.now() + timeout;
   for (;;) {
     try {
-      return await waitForRow(page, wanted, 60);
+      return await seen(page, wanted, 60);
     } catch (error) {
       if (Date.now() > until) throw error;
     }
@@ -240,5 +252,5 @@ function storing(stored) {
 module.exports = {
   savedWith, ROAD_TO_THE_WIN, BOTH_BLOCKERS_DEAD, storing, holdingTheGame,
   COLOUR, WAIT_MS, start, open, rows, screenSize, screenLines, waitForRow, waitForLines, coloursOf, colourOf, typeLine, newGame,
-  skipPausesUntil, command, storedSaves,
+  pastTheIntroduction, skipPausesUntil, skipPausesUntilSeen, command, storedSaves,
 };
