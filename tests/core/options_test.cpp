@@ -179,4 +179,29 @@ TEST(Options, NoColorSetAndNotEmptyMeansNoColours) {
     EXPECT_FALSE(bluedot::colours_wanted("0")) << "any value but the empty one";
 }
 
+TEST(Options, PlainModeIsAskedForAndTakesNoValue) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        Action action;
+        bool plain;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {{}, Action::Play, false, ""},
+        {{"--plain"}, Action::Play, true, ""},
+        {{"--seed", "3", "--plain", "--transcript", "t.txt"}, Action::Play, true, ""},
+        {{"--plain", "--help"}, Action::Help, true, ""},
+        {{"--plain=yes"}, Action::Refuse, false, "bluedot: option '--plain' takes no value"},
+    };
+    for (const Case& c : cases) {
+        const Options options = bluedot::parse_options(c.arguments);
+        EXPECT_EQ(options.action, c.action) << shown(c.arguments);
+        if (c.action != Action::Refuse) {
+            EXPECT_EQ(options.plain, c.plain) << shown(c.arguments);
+        }
+        EXPECT_EQ(options.refusal, c.refusal) << shown(c.arguments);
+    }
+    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once"), std::string::npos);
+}
+
 }  // namespace
