@@ -389,10 +389,13 @@ void StreamConsole::pause_piped(int seconds) {
 // somewhere before it. A line typed ahead is shown again after the prompt
 // of a line input, as a piped one is, so the answer never runs on from the
 // prompt; at a key wait, as from a pipe, nothing shows the key.
+//
+// What is typed ahead is taken in before the prompt goes out: once the
+// player can see the prompt, whatever they type comes after it.
 std::optional<std::string> StreamConsole::next_echoed_line(bool show_typed_ahead) {
-    flush();
     for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
     const bool typed_ahead = !piped_lines_.empty();
+    flush();
     std::optional<std::string> line = next_piped_line();
     if (!line) return std::nullopt;
     if (!typed_ahead) {
