@@ -24,7 +24,7 @@ constexpr KnownOption kOptions[] = {
     {Key::Version, 0, "version", "", "show the name and version and exit"},
     {Key::Seed, 0, "seed", "N", "play the game that seed N gives (0 to 4294967295)"},
     {Key::Transcript, 0, "transcript", "FILE", "add a plain-text copy of the game to FILE"},
-    {Key::Plain, 0, "plain", "", "text only, each line once (screen readers, braille)"},
+    {Key::Plain, 0, "plain", "", "text only, each line once, no colour or redraws"},
 };
 
 // Where the usage sends a player for more: the Debian package installs the

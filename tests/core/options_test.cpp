@@ -201,7 +201,7 @@ TEST(Options, PlainModeIsAskedForAndTakesNoValue) {
         }
         EXPECT_EQ(options.refusal, c.refusal) << shown(c.arguments);
     }
-    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once"), std::string::npos);
+    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once, no colour or redraws\n"), std::string::npos);
 }
 
 }  // namespace
