@@ -226,10 +226,7 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
 }
 
 void StreamConsole::pause(int seconds) {
-    if (!keyboard_) {
-        flush();
-        return pause_piped(seconds);
-    }
+    if (!keyboard_) return pause_piped(seconds);
     // Keys already waiting are queued first, so that only a new one ends the
     // pause; and they are taken before the text is shown, so that a key the
     // player presses once the text is there always counts as new, however
@@ -372,11 +369,15 @@ std::optional<std::string> StreamConsole::next_piped_line() {
 // pace the game for. At the terminal's own line editing a key cannot be told
 // until Enter sends its line: a line typed after the pause began cuts it
 // short (and waits for the next input), one typed before does not.
+//
+// As with keys, the lines already typed are taken in before the text goes
+// out, so that a line sent once the text is there always counts as new.
 void StreamConsole::pause_piped(int seconds) {
-    if (ended_ || seconds <= 0) return;
     if (lines_echoed_) {
         for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
     }
+    flush();
+    if (ended_ || seconds <= 0) return;
     const std::uint64_t before = piped_lines_arrived_;
     arm_clock(seconds);
     for (;;) {
