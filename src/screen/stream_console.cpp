@@ -78,8 +78,8 @@ void StreamConsole::set_up(const Setup& setup) {
     lines_echoed_ = setup.lines_echoed && !setup.keyboard;
     ScreenOutput::Style style = setup.style;
     if (setup.plain) {
-        plain_ = std::make_unique<PlainText>(style.line_end);
-        screen_.set_shown_lines(plain_.get());
+        plain_.emplace(style.line_end);
+        screen_.set_shown_lines(&*plain_);
         style.control_sequences = false;
         style.colours = false;
     }

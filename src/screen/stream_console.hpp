@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,7 +141,7 @@ private:
     std::uint64_t piped_lines_arrived_ = 0;
     std::string piped_partial_;
     bool lines_echoed_ = false;
-    std::unique_ptr<PlainText> plain_;
+    std::optional<PlainText> plain_;
     History history_;
 };
 
