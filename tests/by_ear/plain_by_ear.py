@@ -58,12 +58,14 @@ def spoken_lines(debug_log):
 def compare(written, spoken, typed):
     """Every written line spoken once, in order; a prompt is spoken without
     the answer the player typed after it. Returns the faults found."""
-    faults = []
-    try:
-        at = spoken.index(written[0])
-    except ValueError:
-        return ["the first line, %r, was never spoken" % written[0]]
-    for line in written:
+    # What Orca said before the game (the shell, the command typed) is not
+    # the game's: the game's part begins at the first of its lines heard.
+    start = next((i for i, line in enumerate(written) if line in spoken), None)
+    if start is None:
+        return ["none of the lines written was heard"]
+    faults = ["written %r, never heard" % line for line in written[:start]]
+    at = spoken.index(written[start])
+    for line in written[start:]:
         heard = spoken[at] if at < len(spoken) else None
         prompt_of = heard is not None and any(line == heard + answer for answer in typed if answer)
         if heard == line or prompt_of:
