@@ -61,6 +61,8 @@ const LineCase kLines[] = {
     // The first line that cannot be followed refuses the whole line, help
     // or not.
     {{"--help", "--bogus", "--seed"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--bogus'"},
+    {{"--plain", "--help"}, Action::Help, std::nullopt, ""},
+    {{"--plain=yes"}, Action::Refuse, std::nullopt, "bluedot: option '--plain' takes no value"},
 };
 
 TEST(Options, TheTranscriptsFileIsTakenAsGiven) {
@@ -179,29 +181,15 @@ TEST(Options, NoColorSetAndNotEmptyMeansNoColours) {
     EXPECT_FALSE(bluedot::colours_wanted("0")) << "any value but the empty one";
 }
 
-TEST(Options, PlainModeIsAskedForAndTakesNoValue) {
-    struct Case {
-        std::vector<std::string_view> arguments;
-        Action action;
-        bool plain;
-        std::string refusal;
-    };
-    const Case cases[] = {
-        {{}, Action::Play, false, ""},
-        {{"--plain"}, Action::Play, true, ""},
-        {{"--seed", "3", "--plain", "--transcript", "t.txt"}, Action::Play, true, ""},
-        {{"--plain", "--help"}, Action::Help, true, ""},
-        {{"--plain=yes"}, Action::Refuse, false, "bluedot: option '--plain' takes no value"},
-    };
-    for (const Case& c : cases) {
-        const Options options = bluedot::parse_options(c.arguments);
-        EXPECT_EQ(options.action, c.action) << shown(c.arguments);
-        if (c.action != Action::Refuse) {
-            EXPECT_EQ(options.plain, c.plain) << shown(c.arguments);
-        }
-        EXPECT_EQ(options.refusal, c.refusal) << shown(c.arguments);
-    }
-    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once, no colour or redraws\n"), std::string::npos);
+TEST(Options, PlainModeIsAskedFor) {
+    EXPECT_FALSE(bluedot::parse_options({}).plain);
+    EXPECT_TRUE(bluedot::parse_options({"--plain"}).plain);
+    const Options options = bluedot::parse_options({"--seed", "3", "--plain", "--transcript", "t.txt"});
+    EXPECT_TRUE(options.plain);
+    EXPECT_EQ(options.seed, 3u);
+    EXPECT_EQ(options.transcript, "t.txt");
+    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once, no colour or redraws\n"),
+              std::string::npos);
 }
 
 }  // namespace
