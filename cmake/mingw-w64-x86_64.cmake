@@ -18,7 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 find_program(BLUEDOT_WINE NAMES wine)
 if(BLUEDOT_WINE)
   # Quiet, and without the .NET and HTML engines the new prefix would offer
-  # to fetch.
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-      WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${BLUEDOT_WINE})
+  # to fetch; a run that wine ended before the program wrote anything is run
+  # again (run_under_wine.sh says why).
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/run_under_wine.sh
+      env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${BLUEDOT_WINE})
 endif()

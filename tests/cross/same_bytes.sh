@@ -108,9 +108,16 @@ for script in "$work"/scripts/*.txt; do
       played=$work/$build/$case_name-$seed
       mkdir -p "$played/folder"
       for ((game = 1; game <= ${#inputs[@]}; ++game)); do
-        (cd "$played/folder" && play "$build" "$seed" "$work/inputs/$case_name.$game") \
-          > "$played/game$game.shown" 2> "$played/game$game.errors"
-        echo "$?" > "$played/game$game.status"
+        for try in 1 2; do
+          (cd "$played/folder" && play "$build" "$seed" "$work/inputs/$case_name.$game") \
+            > "$played/game$game.shown" 2> "$played/game$game.errors"
+          echo "$?" > "$played/game$game.status"
+          # Every game shows its title first. On a heavily loaded machine wine
+          # now and then ends a program before it has run a line of its own,
+          # writing nothing at all: that one game is played once more.
+          if [ "$build" != windows ] || [ -s "$played/game$game.shown" ] || [ -s "$played/game$game.errors" ]; then break; fi
+          [ "$try" = 1 ] && echo "wine ended $case_name-$seed game $game before it wrote anything (status $(cat "$played/game$game.status")); it plays once more"
+        done
       done
     done
     games=$((games + ${#inputs[@]}))
