@@ -112,23 +112,32 @@ export function saveControls({ tell, backToGame }) {
   const uploadButton = document.getElementById('upload');
   const uploadFile = document.getElementById('upload-file');
 
+  // The list follows the storage option by option: only what changed is
+  // added or taken away, so the option chosen stays chosen and a screen
+  // reader in the list (or anywhere else) is not moved by a save.
   function showSaves() {
     const names = saves.list();
-    const chosen = savesList.value;
-    savesList.replaceChildren();
-    for (const fileName of names) {
+    const none = savesList.querySelector('option.none');
+    if (names.length === 0 && !none) {
+      const option = document.createElement('option');
+      option.className = 'none';
+      option.textContent = '(none yet)';
+      savesList.replaceChildren(option);
+    }
+    if (names.length > 0 && none) none.remove();
+    const wanted = new Set(names);
+    for (const option of [...savesList.options]) {
+      if (!option.classList.contains('none') && !wanted.has(option.value)) option.remove();
+    }
+    names.forEach((fileName, at) => {
+      const here = savesList.options[at];
+      if (here && here.value === fileName) return;
       const option = document.createElement('option');
       option.value = fileName;
       option.textContent = shownName(fileName).replace(/\.sav$/, '');
-      savesList.appendChild(option);
-    }
-    if (names.includes(chosen)) savesList.value = chosen;
-    if (names.length === 0) {
-      const option = document.createElement('option');
-      option.textContent = '(none yet)';
-      savesList.appendChild(option);
-    }
-    savesList.disabled = names.length === 0;
+      savesList.insertBefore(option, here || null);
+    });
+    if (savesList.disabled !== (names.length === 0)) savesList.disabled = names.length === 0;
     downloadButton.disabled = names.length === 0;
   }
 
