@@ -67,7 +67,7 @@ const walkthrough = fs.readFileSync(walkthroughFile, 'utf8');
 // it. Its last sentence points at the walkthrough's file: on the page the
 // hints are right below.
 const howToPlay = section(readme, '## How to play').trim().split(/\n\s*\n/).slice(1).join('\n\n')
-  .replace(/`docs\/WALKTHROUGH\.md`/, 'the hints below');
+  .replace(/`docs\/WALKTHROUGH\.md` has/, 'The hints below have');
 const page = fs.readFileSync(indexFile, 'utf8')
   .replace('<!-- how to play -->', toHtml(howToPlay))
   .replace('<!-- hints -->', toHtml(section(walkthrough, '## Hints')));

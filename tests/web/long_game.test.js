@@ -49,7 +49,7 @@ test('a long game: the page holds as much at 1,600 commands as at 200, in both v
   let read = 0;
   for (const commands of [200, 1400]) {
     // Five lines at a time make bursts of the size a player's own make.
-    read += await playLong(page, commands, 5);
+    read += await playLong(page, commands, { batch: 5 });
     for (const view of ['reading', 'screen']) {
       if (view === 'screen') await page.click('#view-switch');
       await typedCommands(page, view);

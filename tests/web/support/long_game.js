@@ -7,8 +7,9 @@
 'use strict';
 
 // In the page: plays until the game has read `commands` command lines since
-// the call, `batch` at most put in at once; gives how many it read.
-function playInPage({ commands, batch }) {
+// the call, `batch` at most put in at once; with `fresh`, then quits and
+// plays on to a new game's first prompt. Gives how many lines it read.
+function playInPage({ commands, batch, fresh }) {
   const field = document.getElementById('command');
   const form = document.getElementById('command-form');
   const go = document.getElementById('continue');
@@ -34,17 +35,27 @@ function playInPage({ commands, batch }) {
   return (async () => {
     // The prompt the last lines went to: the next go to a prompt after it.
     let used = null;
-    while (read < commands) {
+    // With `fresh`: "quit" once the lines are read, then "started" once the
+    // new game's title is answered.
+    let stage = 'play';
+    for (;;) {
+      if (read >= commands && (!fresh || stage === 'play')) {
+        if (!fresh) break;
+        stage = 'quit';
+      }
       const last = lastLine();
       const line = last ? last.textContent : '';
       const answer = answers.find(([question]) => question.test(line));
       if (!go.hidden) {
         go.click();
       } else if (line === '>' && last !== used) {
+        if (stage === 'started') break;
         used = last;
-        for (let i = Math.min(batch, commands - read); i > 0; --i) submit('look');
+        if (stage === 'quit') submit('quit');
+        else for (let i = Math.min(batch, commands - read); i > 0; --i) submit('look');
       } else if (answer) {
         submit(answer[1]);
+        if (stage === 'quit' && answer[1] === 'cool') stage = 'started';
       } else {
         // A pause: a key in the field ends it.
         field.dispatchEvent(new Event('input'));
@@ -58,10 +69,11 @@ function playInPage({ commands, batch }) {
   })();
 }
 
-// Plays `commands` command lines in the page's reading view; gives how
-// many the game read.
-async function playLong(page, commands, batch = 40) {
-  return page.evaluate(playInPage, { commands, batch });
+// Plays `commands` command lines in the page's reading view (with
+// `fresh`, then on to a new game's first prompt); gives how many the game
+// read.
+async function playLong(page, commands, { batch = 40, fresh = false } = {}) {
+  return page.evaluate(playInPage, { commands, batch, fresh });
 }
 
 module.exports = { playLong };
