@@ -33,31 +33,43 @@ async function watchSaves(page) {
   return () => page.evaluate(() => window.savesSeen.splice(0));
 }
 
-test('a save adds its name to the saves list and changes nothing else there: the choice stays, no event fires', async () => {
-  const { context, page } = await w.open(site, {
-    before: w.storing({ 'bluedot-markdown:Amy.sav': w.savedWith({}), 'bluedot-markdown:Zed.sav': w.savedWith({}) }),
+// The saves there before, the one chosen, and what a new player's first
+// save changes in the list: nothing but the new name (and, in an empty
+// list, the first option's words), never the choice nor the list's state.
+const SAVES_CASES = [
+  { what: 'beside two saves, one chosen', stored: ['Amy', 'Zed'], chosen: 'Zed.sav', changes: ['+Sam'],
+    names: ['(choose one)', 'Amy', 'Sam', 'Zed'] },
+  { what: 'into an empty list', stored: [], chosen: '', changes: ['+(choose one)', '-(none yet)', '+Sam'],
+    names: ['(choose one)', 'Sam'] },
+];
+
+for (const { what, stored, chosen, changes, names } of SAVES_CASES) {
+  test(`a save ${what} adds its name to the saves list and changes nothing else there: no event, the choice stays`, async () => {
+    const { context, page } = await w.open(site, {
+      before: w.storing(Object.fromEntries(stored.map((name) => [`bluedot-markdown:${name}.sav`, w.savedWith({})]))),
+    });
+    await page.waitForSelector('#saves option', { state: 'attached' });
+    if (chosen) await page.selectOption('#saves', chosen);
+    const first = await page.evaluateHandle(() => document.getElementById('saves').options[0]);
+    const seen = await watchSaves(page);
+    await page.click('#screen');
+    await w.newGame(page, 'Sam');
+    await w.command(page, 'save');
+    await page.waitForTimeout(100);
+    assert.deepEqual(await seen(), changes);
+    // Saved again: the list has it already.
+    await w.command(page, 'save');
+    await page.waitForTimeout(100);
+    assert.deepEqual(await seen(), []);
+    const list = await page.evaluate((kept) => ({
+      names: [...document.querySelectorAll('#saves option')].map((option) => option.textContent),
+      chosen: document.getElementById('saves').value,
+      same: document.getElementById('saves').options[0] === kept,
+    }), first);
+    assert.deepEqual(list, { names, chosen, same: true });
+    await context.close();
   });
-  await page.waitForSelector('#saves option[value="Zed.sav"]', { state: 'attached' });
-  await page.selectOption('#saves', 'Zed.sav');
-  const zed = await page.evaluateHandle(() => document.querySelector('#saves option[value="Zed.sav"]'));
-  const seen = await watchSaves(page);
-  await page.click('#screen');
-  await w.newGame(page, 'Sam');
-  await w.command(page, 'save');
-  await page.waitForTimeout(100);
-  assert.deepEqual(await seen(), ['+Sam']);
-  // Saved again: the list has it already.
-  await w.command(page, 'save');
-  await page.waitForTimeout(100);
-  assert.deepEqual(await seen(), []);
-  const list = await page.evaluate((kept) => ({
-    names: [...document.querySelectorAll('#saves option')].map((option) => option.textContent),
-    chosen: document.getElementById('saves').value,
-    same: document.querySelector('#saves option[value="Zed.sav"]') === kept,
-  }), zed);
-  assert.deepEqual(list, { names: ['Amy', 'Sam', 'Zed'], chosen: 'Zed.sav', same: true });
-  await context.close();
-});
+}
 
 test('what a screen reader finds: the screen a named region with a named field, no application; hints named with their question', async () => {
   const { context, page } = await w.open(site, { query: '?view=screen' });
