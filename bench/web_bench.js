@@ -397,6 +397,13 @@ async function main() {
   const echoed = await newPage(browser, bareUrl + 'floor-echo.html');
   await echoed.page.evaluate(() => window.bench.shown('>'));
   const floorKeys = await keyEchoes(echoed.page, '>');
+  // The same floor to the painted frame, as the long game measures its keys.
+  await echoed.page.evaluate(() => window.bench.longGame('screen'));
+  for (let i = 0; i < KEYS; ++i) {
+    await echoed.page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await echoed.page.waitForTimeout(15);
+  }
+  const floorPainted = await echoed.page.evaluate(() => window.bench.long.keys);
   await echoed.context.close();
 
   const paused = await newPage(browser, bareUrl + 'floor-pause.html');
@@ -474,6 +481,7 @@ async function main() {
         `${ratio(median(at.enters), median(start.enters))} | ${ratio(worst(at.enters), worst(start.enters))} | ` +
         `${ratio(median(at.keys), median(start.keys))} | ${ratio(at.nodes, start.nodes)} |`;
     }),
+    `| bare xterm.js page echoing the key | | | | ${ms(median(floorPainted))} | ${ms(worst(floorPainted))} | | | | | | | |`,
     '',
     '| file | raw KiB | gzip -9 KiB |',
     '|---|---|---|',
