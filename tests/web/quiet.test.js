@@ -159,6 +159,30 @@ test('on a phone, the lines of one paragraph of the game flow as one; a line lai
   await context.close();
 });
 
+// Which of the game's lines go on the line before them as one paragraph.
+const FLOWS = [
+  ['Remember, find the game and price it with the', 'blue dot markdown before the mall closes!', true],
+  ['And what will you be known as (i.e. brave,', 'weird, pimp, cool, etc.):', true],
+  ["his Gamestar console. The game, 'Hamster", "Adventures' costs $50 and you only", true],
+  ['have on hand.', '', false],
+  ['You are Sam the cool!', 'You have 150 hit points (of 150 ) and 25 magic points (of 25 ).', false],
+  ['Outside Speaksville Mall (in a parking lot)', 'You are outside in a parking lot near Speaksville Mall.', false],
+  ['Obvious exits: <   North   East   >', 'the next', false],
+  ['1. go 2. get 3. take', '9. climb 10. examine     11. read', false],
+  ["Type 'toggle' to toggle funky display on or off", '>', false],
+  ['*** Press any key ***', 'The only way you can afford a copy', false],
+];
+
+test('a line flows on the one before only where the game wrapped a paragraph by hand', async () => {
+  const { context, page } = await w.open(site, { query: '?view=reading' });
+  const found = await page.evaluate(async (cases) => {
+    const { flowsOn } = await import('./log.js');
+    return cases.map(([before, text]) => flowsOn(before, text));
+  }, FLOWS);
+  assert.deepEqual(found, FLOWS.map(([, , flows]) => flows));
+  await context.close();
+});
+
 test('"How to play" speaks of the page: the game kept in this browser, Continue or New game, no piped input, no make', async () => {
   const { context, page } = await w.open(site);
   await page.click('#how-to-play summary');

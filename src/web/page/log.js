@@ -55,7 +55,8 @@ export const LIVE_LINES = 400;
 // Whether a line of the game goes on the line before it as one paragraph
 // when the page reflows its text: the game wrapped a paragraph by hand for
 // its 80 columns. A line laid out in columns (two blanks in a row), a
-// prompt, a notice or a line with the player's typing in it stands alone.
+// prompt, a notice, a line with the player's typing in it, or one in
+// another colour (a room's title before its text) stands alone.
 export function flowsOn(before, text) {
   if (before === '' || text === '' || before.includes('  ') || text.includes('  ')) return false;
   if (/^[>*]/.test(text) || /^\*/.test(before)) return false;
@@ -100,7 +101,8 @@ export class GameLog {
     if (fresh) {
       line = document.createElement('span');
       line.className = 'line';
-      this.newLine(line, runs.filter((run) => !run.typed).map((run) => run.text).join(''));
+      const shown = runs.filter((run) => !run.typed && run.text !== '');
+      this.newLine(line, shown.map((run) => run.text).join(''), shown.length ? shown[0].colour : null);
     }
     const pieces = document.createDocumentFragment();
     runs.forEach((run, at) => {
@@ -131,6 +133,8 @@ export class GameLog {
       line.classList.add('typed-in');
     }
     line.appendChild(pieces);
+    const ending = runs.filter((run) => run.text !== '');
+    if (ending.length) line.lastColour = ending[ending.length - 1].colour;
     this.open = finished ? null : line;
     if (finished) {
       this.slot = null;
@@ -143,7 +147,7 @@ export class GameLog {
   // waited since. Each line ends in a line break, so that a blank line
   // shows as one, the last too; where it goes on the line before as one
   // paragraph, the break before it is one the reading view leaves out.
-  newLine(line, text) {
+  newLine(line, text, colour) {
     if (this.burst === null || this.attached) {
       this.burst = document.createElement('p');
       this.burst.className = 'burst';
@@ -156,7 +160,7 @@ export class GameLog {
     }
     const before = this.last;
     if (before && before.parentNode === this.burst && !before.classList.contains('typed-in') &&
-        flowsOn(before.textContent, text)) {
+        before.lastColour === colour && flowsOn(before.textContent, text)) {
       before.classList.add('flows');
       before.nextSibling.classList.add('flow');
     }
