@@ -76,6 +76,8 @@ test('a long game: the page holds as much at 1,600 commands as at 200, in both v
   assert.equal(await page.isVisible('#earlier'), true);
   const summary = await page.textContent('#earlier summary');
   await page.click('#earlier summary');
+  // The disclosure fills as it opens (its toggle event comes after).
+  await page.waitForSelector('#earlier span.line', { state: 'attached' });
   const lines = await page.evaluate(() => [...document.querySelectorAll('#earlier span.line, #log span.line')]
     .map((line) => line.textContent));
   const earlier = await page.evaluate(() => document.querySelectorAll('#earlier span.line').length);
@@ -86,7 +88,7 @@ test('a long game: the page holds as much at 1,600 commands as at 200, in both v
   assert.equal(lines.join('').replace(/\s+/g, ''), text.replace(/\s+/g, ''));
   // Closed again, the earlier text costs nothing.
   await page.click('#earlier summary');
-  assert.equal(await page.evaluate(() => document.querySelectorAll('#earlier span.line').length), 0);
+  await page.waitForFunction(() => document.querySelectorAll('#earlier span.line').length === 0);
   await context.close();
 });
 
