@@ -4,8 +4,12 @@
 // line; a key to its echo (on the screen, in the reading view's field)
 // against a bare page that echoes a key; a one-second pause against a bare
 // setTimeout of one second; a line added to a log of 5,000 lines; and the
-// sizes of the site's files. Not a test: `make bench-web` runs it and
-// writes its section of bench/RESULTS.md.
+// sizes of the site's files; and a long game, at 0, 5,000 and 20,000
+// commands in both views: Enter to the next painted frame, a key to its
+// echo, the page's nodes and its style and layout work per command. Not a
+// test: `make bench-web` runs it and writes its section of bench/RESULTS.md.
+// BLUEDOT_BENCH_LONG_ONLY=1 runs the long game alone and prints its figures;
+// BLUEDOT_BENCH_POINTS='[0, 1000]' measures it at other points.
 //
 //   node bench/web_bench.js SITE_FOLDER RESULTS_FILE
 'use strict';
@@ -17,6 +21,7 @@ const zlib = require('zlib');
 const { execSync } = require('child_process');
 const { chromium } = require('playwright-core');
 const { serve } = require('../src/web/serve.js');
+const { playLong } = require('../tests/web/support/long_game.js');
 
 const [SITE, RESULTS] = process.argv.slice(2);
 const CHROMIUM = process.env.BLUEDOT_CHROMIUM || '/usr/lib/chromium/chromium';
@@ -26,12 +31,28 @@ const PAUSES = 6;
 const LOG_LINES = 5000;
 const APPENDS = 50;
 const SECTION = '## The browser page';
+// The long game: where it is measured, and how many commands are typed at
+// each point in each view (after as many more, typed one at a time, that
+// leave the live log as a player's typing leaves it).
+const LONG_POINTS = process.env.BLUEDOT_BENCH_POINTS ? JSON.parse(process.env.BLUEDOT_BENCH_POINTS) : [0, 5000, 20000];
+const LONG_TYPED = 40;
+const LONG_SETTLE = 70;
 
 // Timing inside the page: when a row of the screen (or a line of the log,
 // or a text field) first shows a text, and when the last key went down.
 // performance.now() counts from the start of the page's navigation.
 const INSTRUMENT = () => {
   let lastKey = 0;
+  // Whether the page is in a frame's callbacks (xterm.js draws its rows
+  // there): a change made then is painted in that very frame.
+  const frame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => frame((time) => {
+    window.bench.inFrame = true;
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => { window.bench.inFrame = false; };
+    channel.port2.postMessage(0);
+    callback(time);
+  });
   document.addEventListener('keydown', () => { lastKey = performance.now(); }, true);
   const texts = (selector) => [...document.querySelectorAll(selector)].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd());
   const shows = (text) => texts('.xterm-rows > *').includes(text) || texts('#log span.line').includes(text);
@@ -64,6 +85,58 @@ const INSTRUMENT = () => {
         });
         observer.observe(document.body, { subtree: true, childList: true, characterData: true });
       });
+    },
+    // The long game's timings, from a key's keydown to the frame painted
+    // after the view shows what it brought: the key's echo (in the field,
+    // or on the screen's last row), or after Enter the next prompt (the
+    // log's newest line, or the screen's last row, a lone ">").
+    longGame(view) {
+      window.bench.long = { view, keys: [], enters: [] };
+      if (window.bench.longListening) return;
+      window.bench.longListening = true;
+      const rowsNow = () => texts('.xterm-rows > *').filter((row) => row !== '');
+      const logLast = () => document.querySelector('#log > :last-child span.line:last-of-type');
+      const afterFrame = (then) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = then;
+        channel.port2.postMessage(0);
+      };
+      // The time from the start to the end of the frame that paints a change
+      // just seen.
+      const painted = (start, list) => {
+        const done = () => afterFrame(() => list.push(performance.now() - start));
+        if (window.bench.inFrame) done();
+        else requestAnimationFrame(done);
+      };
+      document.addEventListener('keydown', (event) => {
+        const start = performance.now();
+        const timings = window.bench.long;
+        const { view } = timings;
+        const field = document.getElementById('command');
+        if (event.key === 'Enter') {
+          const before = logLast();
+          const done = () => (view === 'reading' ? logLast() !== before && logLast().textContent === '>'
+            : rowsNow()[rowsNow().length - 1] === '>');
+          const observer = new MutationObserver(() => {
+            if (!done()) return;
+            observer.disconnect();
+            painted(start, timings.enters);
+          });
+          observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+          return;
+        }
+        if (view === 'reading') {
+          field.addEventListener('input', () => painted(start, timings.keys), { once: true });
+          return;
+        }
+        const wanted = (rowsNow()[rowsNow().length - 1] || '') + event.key;
+        const observer = new MutationObserver(() => {
+          if (rowsNow()[rowsNow().length - 1] !== wanted) return;
+          observer.disconnect();
+          painted(start, timings.keys);
+        });
+        observer.observe(document.querySelector('.xterm-rows'), { subtree: true, childList: true, characterData: true });
+      }, true);
     },
     // A text field's echoes, each key's time from its keydown to the frame
     // after the field shows it, gathered as they come.
@@ -181,6 +254,61 @@ async function toThePrompt(page) {
   await page.waitForTimeout(300);
 }
 
+// The long game in one page: played fast to each point in the reading
+// view, then in each view some commands typed key by key and timed.
+async function longGame(browser, url) {
+  const results = [];
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  context.setDefaultTimeout(60000);
+  await context.addInitScript(INSTRUMENT);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metrics = async () => {
+    const { metrics: list } = await cdp.send('Performance.getMetrics');
+    return Object.fromEntries(list.map(({ name, value }) => [name, value]));
+  };
+  await page.goto(url + '?view=reading&seed=7');
+  await page.evaluate(() => window.bench.shown('*** Press any key ***'));
+  let played = 0;
+  for (const point of LONG_POINTS) {
+    // A new game at each point, so that none ends while it is measured.
+    if (point > played) played += await playLong(page, point - played, { fresh: true });
+    played += await playLong(page, LONG_SETTLE, { batch: 1 });
+    for (const view of ['reading', 'screen']) {
+      if (view === 'screen') await page.click('#view-switch');
+      await page.evaluate((shown) => {
+        if (shown === 'reading') document.getElementById('command').focus();
+        else document.querySelector('#screen textarea').focus();
+      }, view);
+      await page.evaluate((shown) => window.bench.longGame(shown), view);
+      const before = await metrics();
+      for (let i = 0; i < LONG_TYPED; ++i) {
+        for (const key of 'look') {
+          await page.keyboard.press(key);
+          await page.waitForTimeout(15);
+        }
+        await page.keyboard.press('Enter');
+        await page.waitForFunction((n) => window.bench.long.enters.length >= n, i + 1);
+      }
+      const after = await metrics();
+      await cdp.send('HeapProfiler.collectGarbage');
+      const held = await metrics();
+      const timings = await page.evaluate(() => window.bench.long);
+      results.push({
+        point, view, keys: timings.keys, enters: timings.enters, nodes: held.Nodes,
+        work: ((after.LayoutDuration + after.RecalcStyleDuration - before.LayoutDuration - before.RecalcStyleDuration) * 1000) /
+              LONG_TYPED,
+        lines: await page.evaluate(() => document.querySelectorAll('#log span.line').length),
+      });
+      if (view === 'screen') await page.click('#view-switch');
+    }
+    played += 2 * LONG_TYPED;
+  }
+  await context.close();
+  return results;
+}
+
 function sizes() {
   const files = fs.readdirSync(SITE).filter((file) => !fs.statSync(path.join(SITE, file)).isDirectory()).sort();
   return files.map((file) => {
@@ -201,6 +329,11 @@ async function main() {
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox'] });
   const version = browser.version();
 
+  if (process.env.BLUEDOT_BENCH_LONG_ONLY) {
+    console.log(JSON.stringify((await longGame(browser, gameUrl)).map(({ point, view, keys, enters, nodes, work }) =>
+      ({ point, view, enter: [median(enters), worst(enters)], key: [median(keys), worst(keys)], nodes, work }))));
+    process.exit(0);
+  }
   // Loads, the game's and the floor's in turn, so that both meet the same machine.
   const loads = { game: [], reading: [], floor: [] };
   for (let i = 0; i < LOADS; ++i) {
@@ -259,9 +392,18 @@ async function main() {
   const laidOutFew = await logAppends(short.page, 100, true);
   await short.context.close();
 
+  const long = await longGame(browser, gameUrl);
+
   const echoed = await newPage(browser, bareUrl + 'floor-echo.html');
   await echoed.page.evaluate(() => window.bench.shown('>'));
   const floorKeys = await keyEchoes(echoed.page, '>');
+  // The same floor to the painted frame, as the long game measures its keys.
+  await echoed.page.evaluate(() => window.bench.longGame('screen'));
+  for (let i = 0; i < KEYS; ++i) {
+    await echoed.page.keyboard.press(String.fromCharCode(97 + (i % 26)));
+    await echoed.page.waitForTimeout(15);
+  }
+  const floorPainted = await echoed.page.evaluate(() => window.bench.long.keys);
   await echoed.context.close();
 
   const paused = await newPage(browser, bareUrl + 'floor-pause.html');
@@ -316,7 +458,30 @@ async function main() {
     '',
     'The reading view\'s figures are held to at most 1.5 times the bare page\'s, and a line added to the long log ' +
     '(the log\'s own work: one line appended, nothing of the log rebuilt) to under 1 ms. The browser\'s style and ' +
-    'layout of the new line, once a frame however many lines came, grow with the log\'s length.',
+    'layout of the new line, once a frame however many lines came, no longer grow with the lines added: the live log ' +
+    'keeps its last 400 lines, the older ones leave it for the earlier text.',
+    '',
+    '### A long game',
+    '',
+    `One game after another in one page, seeded, as a long evening plays: played fast (command lines of "look" ` +
+    `put in many at a time) to each point, then ${LONG_SETTLE} commands one at a time, then in each view ` +
+    `${LONG_TYPED} commands typed key by key. Enter: from its keydown to the frame painted after the next prompt ` +
+    'shows; key: from its keydown to the frame painted after its echo shows (the field, or the screen\'s row); ' +
+    'nodes: the page\'s DOM nodes after a garbage collection; style + layout: the browser\'s own time for them ' +
+    '(CDP), per command. Ratio: against the same view at 0 commands.',
+    '',
+    '| view | commands | Enter median ms | Enter worst ms | key median ms | key worst ms | nodes | style + layout ms per command | ' +
+    'live log lines | ratio Enter median | ratio Enter worst | ratio key median | ratio nodes |',
+    '|---|---|---|---|---|---|---|---|---|---|---|---|---|',
+    ...long.map((at) => {
+      const start = long.find((first) => first.view === at.view && first.point === LONG_POINTS[0]);
+      const ratio = (a, b) => (a / b).toFixed(2);
+      return `| ${at.view} | ${at.point.toLocaleString('en')} | ${ms(median(at.enters))} | ${ms(worst(at.enters))} | ` +
+        `${ms(median(at.keys))} | ${ms(worst(at.keys))} | ${at.nodes} | ${ms(at.work)} | ${at.lines} | ` +
+        `${ratio(median(at.enters), median(start.enters))} | ${ratio(worst(at.enters), worst(start.enters))} | ` +
+        `${ratio(median(at.keys), median(start.keys))} | ${ratio(at.nodes, start.nodes)} |`;
+    }),
+    `| bare xterm.js page echoing the key | | | | ${ms(median(floorPainted))} | ${ms(worst(floorPainted))} | | | | | | | |`,
     '',
     '| file | raw KiB | gzip -9 KiB |',
     '|---|---|---|',

@@ -1,6 +1,7 @@
 #pragma once
-// Files held in memory, for tests, the fuzzer and the soak. Any step of a
-// write can be made to fail, to show that a failed save loses nothing.
+// Files held in memory, for tests, the fuzzer and the soak (and the page's
+// transcript on its way out). Any step of a write can be made to fail, to
+// show that a failed save loses nothing.
 
 #include <functional>
 #include <map>

@@ -16,9 +16,12 @@ function inline(text) {
     .replace(/\*\*([^*]+)\*\*/g, '<strong>$1</strong>');
 }
 
+// A hint's button is named with the question it answers ("Hint 1: Where is
+// the pricing gun?"), the question read out but not shown again.
 function toHtml(markdown) {
   const out = [];
   let paragraph = [];
+  let question = null;
   const endParagraph = () => {
     if (paragraph.length) out.push(`<p>${inline(paragraph.join(' '))}</p>`);
     paragraph = [];
@@ -27,10 +30,14 @@ function toHtml(markdown) {
     const heading = /^###\s+(.*)$/.exec(line);
     if (heading) {
       endParagraph();
-      out.push(`<h3>${inline(heading[1])}</h3>`);
+      question = heading[1];
+      out.push(`<h3>${inline(question)}</h3>`);
     } else if (/^<\/?details>/.test(line.trim())) {
       endParagraph();
-      out.push(line.trim().replace(/<summary>([^<]*)<\/summary>/, (all, text) => `<summary>${escape(text)}</summary>`));
+      out.push(line.trim().replace(/<summary>([^<]*)<\/summary>/, (all, text) => {
+        const asked = question ? `<span class="visually-hidden">: ${inline(question)}</span>` : '';
+        return `<summary>${escape(text)}${asked}</summary>`;
+      }));
     } else if (line.trim() === '') {
       endParagraph();
     } else {
@@ -55,9 +62,12 @@ function section(markdown, heading) {
 const [indexFile, readmeFile, walkthroughFile, outputFile] = process.argv.slice(2);
 const readme = fs.readFileSync(readmeFile, 'utf8');
 const walkthrough = fs.readFileSync(walkthroughFile, 'utf8');
-// The README's last sentence there points at the walkthrough's file: on the
-// page the hints are right below.
-const howToPlay = section(readme, '## How to play').replace(/`docs\/WALKTHROUGH\.md`/, 'the hints below');
+// The README's section but its first paragraph, which tells of a terminal's
+// keys and piped input: the page says how it starts in its own words before
+// it. Its last sentence points at the walkthrough's file: on the page the
+// hints are right below.
+const howToPlay = section(readme, '## How to play').trim().split(/\n\s*\n/).slice(1).join('\n\n')
+  .replace(/`docs\/WALKTHROUGH\.md` has/, 'The hints below have');
 const page = fs.readFileSync(indexFile, 'utf8')
   .replace('<!-- how to play -->', toHtml(howToPlay))
   .replace('<!-- hints -->', toHtml(section(walkthrough, '## Hints')));

@@ -25,6 +25,9 @@ EM_JS(void, page_log_line, (const char* runs, int length, int finished), {
     Module.page.logLine(HEAPU8.subarray(runs, runs + length), finished !== 0);
 });
 EM_JS(void, page_log_cleared, (), { Module.page.logCleared(); });
+EM_JS(void, page_add_text, (const char* bytes, int length), {
+    Module.page.addText(HEAPU8.slice(bytes, bytes + length));
+});
 EM_JS(void, page_waits_for, (const char* what), { Module.page.waitsFor(UTF8ToString(what)); });
 EM_JS(void, page_new_game, (), { Module.page.newGame(); });
 EM_JS(int, page_asked_seed_length, (), {
@@ -60,6 +63,7 @@ WebConsole::WebConsole()
     setup.style.line_end = "\r\n";
     set_up(setup);
     set_shown_lines(this);
+    set_transcript(&text_);
 }
 
 void WebConsole::start_new_game() {
@@ -126,6 +130,10 @@ WebConsole::Read WebConsole::read_input(std::string& bytes) {
 bool WebConsole::send(std::string_view bytes) {
     page_write(bytes.data(), static_cast<int>(bytes.size()));
     if (!line_.empty()) log_line(false);
+    text_.flush();
+    std::string& text = text_files_.files[kTextFile];
+    if (!text.empty()) page_add_text(text.data(), static_cast<int>(text.size()));
+    text.clear();
     return true;
 }
 

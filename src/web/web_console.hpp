@@ -12,16 +12,20 @@
 // colours, when it ends, or (still open) when the game waits. A line the
 // screen wrapped after its 80th column is one line here, to be reflowed. The page is
 // told what the game waits for (a pause, a key, a line), so that a view
-// without the screen's keyboard keeps every key rule.
+// without the screen's keyboard keeps every key rule. The page also gets the
+// terminal's own plain-text transcript of the game, piece by piece before
+// every wait, to offer as a download.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "files/memory_files.hpp"
 #include "screen/stream_console.hpp"
 #include "screen/transcript.hpp"
 
 namespace bluedot {
+
 
 class WebConsole : public StreamConsole, private ShownLines {
 public:
@@ -58,6 +62,11 @@ private:
     int run_ = -1;
     int colour_ = 7;  // of the last character
     bool typed_ = false;
+    // The game's text as the terminal's transcript has it, gathered here
+    // between two waits and then handed to the page.
+    static constexpr const char* kTextFile = "transcript";
+    MemoryFiles text_files_;
+    Transcript text_{text_files_, kTextFile};
 };
 
 // The seed asked for in the page's address (?seed=...), as written; none

@@ -43,7 +43,9 @@ test('a screen reader speaks every line of a game once, in order: the introducti
   await page.keyboard.press('x');
   await intro();
   await w.typeLine(page, 'quit');
-  await w.skipPausesUntil(page, OVER, 15000);
+  // Its pauses run out: a key cutting them short could land on the notice's
+  // key wait and start a third game.
+  await w.waitForRow(page, OVER, 20000);
   await page.waitForTimeout(300);
 
   const phrases = (await spoken()).filter((phrase) => phrase.startsWith('polite: ')).map((phrase) => phrase.slice(8));

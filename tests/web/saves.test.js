@@ -37,7 +37,8 @@ test('a save lands in the browser byte for byte, and a reloaded page loads it', 
   // Saved as the first command of a new game: the terminal game's file.
   assert.deepEqual(await w.command(page, 'save'), ['Saving Sam...', 'Done.']);
   assert.deepEqual(await w.storedSaves(page), { 'Sam.sav': asStored(fixture('new_game.sav')) });
-  assert.equal(await page.locator('#saves option').textContent(), 'Sam');
+  assert.deepEqual(await page.$$eval('#saves option', (options) => options.map((option) => option.textContent)),
+                   ['(choose one)', 'Sam']);
 
   // One move on, saved again under the same name: the second save counts.
   const [, roomTitle] = await w.command(page, 'n');

@@ -12,13 +12,14 @@ import { PALETTES, applyPalette } from './colours.js';
 import { remember, remembered } from './settings.js';
 import { KeyQueue } from './keys.js';
 import { waitBridge } from './wait.js';
-import { GameLog, decodeRuns } from './log.js';
-import { ScreenView, fontForWidth } from './screen.js';
+import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
+import { ScreenView, fittingFont } from './screen.js';
 import { ReadingView } from './reading.js';
 import { gameFiles, saveControls } from './saves.js';
 
-// Where 80 columns would need text smaller than this, the reading view is
-// the one to start in (a phone in portrait).
+// Where 80 columns and 25 rows beside the page's controls would need text
+// smaller than this, the reading view is the one to show (a phone either
+// way up, a window zoomed in).
 const SMALLEST_READABLE_FONT = 12;
 const TEXT_SIZES = ['100', '125', '150', '200', '250', '300'];
 
@@ -56,19 +57,23 @@ const keys = new KeyQueue();
 // "command" or "nothing").
 let waitingFor = 'nothing';
 const log = new GameLog(byId('log'));
+new EarlierText(byId('earlier'), log);
+const gameText = new GameText();
+gameText.offer(byId('download-text'));
 const screen = new ScreenView(byId('screen'), keys, palette());
 const reading = new ReadingView({
   element: byId('game'), log, field: byId('command'), form: byId('command-form'),
   continueButton: byId('continue'), keys,
 });
 
-function askedView() {
+// The view the player asked for (in the address, or chosen before), if any.
+function chosenView() {
   const asked = new URLSearchParams(window.location.search).get('view');
   if (asked === 'reading' || asked === 'screen') return asked;
   const kept = remembered('view');
-  if (kept === 'reading' || kept === 'screen') return kept;
-  return fontForWidth() < SMALLEST_READABLE_FONT ? 'reading' : 'screen';
+  return kept === 'reading' || kept === 'screen' ? kept : null;
 }
+const fittingView = () => (fittingFont() < SMALLEST_READABLE_FONT ? 'reading' : 'screen');
 
 // The line typed at the screen's prompt so far, as far as its keys tell
 // (null once a key edited it in a way not followed here): the reading
@@ -104,7 +109,11 @@ function showView(wanted) {
   byId('text-size-control').hidden = view !== 'reading';
   viewSwitch.textContent = view === 'reading' ? 'Switch to the screen view' : 'Switch to the reading view';
 }
-showView(askedView());
+showView(chosenView() || fittingView());
+// Until the player chooses, the view follows the window and its zoom.
+window.addEventListener('resize', () => {
+  if (chosenView() === null && fittingView() !== view) showView(fittingView());
+});
 viewSwitch.addEventListener('click', () => {
   showView(view === 'reading' ? 'screen' : 'reading');
   remember('view', view);
@@ -162,10 +171,13 @@ const page = {
       doneLoading();
     }
     const typing = waitingFor === 'line' || waitingFor === 'command';
-    log.add(decodeRuns(runs), finished, typing);
+    log.add(decodeRuns(runs), finished, typing, waitingFor === 'command');
   },
   logCleared() {
     log.cleared();
+  },
+  addText(bytes) {
+    gameText.add(bytes);
   },
   waitsFor(what) {
     if (waitingFor === 'command' && what === 'nothing') playedSinceSave = true;

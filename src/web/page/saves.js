@@ -112,28 +112,41 @@ export function saveControls({ tell, backToGame }) {
   const uploadButton = document.getElementById('upload');
   const uploadFile = document.getElementById('upload-file');
 
+  // The list follows the storage option by option: only what changed is
+  // added or taken away, so the option chosen stays chosen and a screen
+  // reader in the list (or anywhere else) is not moved by a save. Its first
+  // option, chosen until the player chooses a save, stays: a first save
+  // does not change the choice. The list is never disabled: a screen
+  // reader follows a list switched on into it.
   function showSaves() {
     const names = saves.list();
-    const chosen = savesList.value;
-    savesList.replaceChildren();
-    for (const fileName of names) {
+    let none = savesList.querySelector('option.none');
+    if (!none) {
+      none = document.createElement('option');
+      none.className = 'none';
+      none.value = '';
+      savesList.replaceChildren(none);
+    }
+    const noneText = names.length === 0 ? '(none yet)' : '(choose one)';
+    if (none.textContent !== noneText) none.textContent = noneText;
+    const wanted = new Set(names);
+    for (const option of [...savesList.options]) {
+      if (option !== none && !wanted.has(option.value)) option.remove();
+    }
+    names.forEach((fileName, at) => {
+      const here = savesList.options[at + 1];
+      if (here && here.value === fileName) return;
       const option = document.createElement('option');
       option.value = fileName;
       option.textContent = shownName(fileName).replace(/\.sav$/, '');
-      savesList.appendChild(option);
-    }
-    if (names.includes(chosen)) savesList.value = chosen;
-    if (names.length === 0) {
-      const option = document.createElement('option');
-      option.textContent = '(none yet)';
-      savesList.appendChild(option);
-    }
-    savesList.disabled = names.length === 0;
+      savesList.insertBefore(option, here || null);
+    });
     downloadButton.disabled = names.length === 0;
   }
 
   downloadButton.addEventListener('click', () => {
     const fileName = savesList.value;
+    if (fileName === '') return tell('Choose the saved game to download in the list first.', true);
     const text = saves.get(fileName);
     if (text === null) {
       tell('That save is not in this browser any more.', true);

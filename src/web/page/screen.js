@@ -25,30 +25,39 @@ function measureCell() {
 }
 const cellShape = measureCell();
 
-// The font size at which 80 columns fill the window's width.
-export function fontForWidth() {
-  return (document.documentElement.clientWidth - SIDE_ROOM) / (SCREEN_COLUMNS * cellShape.width);
+// The page's own controls around the screen (above it, and the saves'
+// row and the message below), with the gaps between them, in CSS px as
+// they are laid out now: what the window's height has to leave them.
+const CHROME = ['top', 'earlier', 'controls', 'message'];
+const GAPS = 8 * 7;
+function chromeHeight() {
+  const heights = CHROME.map((id) => document.getElementById(id)).filter((element) => element && !element.hidden)
+    .map((element) => element.getBoundingClientRect().height);
+  const title = document.querySelector('h1');
+  return heights.reduce((sum, height) => sum + height, title ? title.getBoundingClientRect().height : 0) + GAPS;
 }
 
-// The font as large as the space left for the screen lets 80 columns and 25
-// rows be.
-function fittingFont(element) {
-  const top = element.getBoundingClientRect().top + window.scrollY;
-  const below = document.getElementById('controls').getBoundingClientRect().height + 40;
-  const height = Math.max(window.innerHeight - top - below, 100);
-  const byHeight = height / (SCREEN_ROWS * cellShape.height);
-  return Math.max(SMALLEST_FONT, Math.floor(Math.min(fontForWidth(), byHeight) * 2) / 2);
+// The largest font at which 80 columns and 25 rows fit the window beside
+// the page's own controls, at the present zoom (a zoom changes the CSS px
+// the window holds).
+export function fittingFont() {
+  const byWidth = (document.documentElement.clientWidth - SIDE_ROOM) / (SCREEN_COLUMNS * cellShape.width);
+  const byHeight = (window.innerHeight - chromeHeight()) / (SCREEN_ROWS * cellShape.height);
+  return Math.min(byWidth, byHeight);
 }
 
 export class ScreenView {
   constructor(element, keys, palette) {
     this.element = element;
+    // The font's size in device px since the screen was last fitted: a
+    // zoom in never makes the game's text smaller than it was.
+    this.deviceFont = 0;
     this.terminal = new Terminal({
       cols: SCREEN_COLUMNS,
       rows: SCREEN_ROWS,
       scrollback: 2000,
       fontFamily: FONT_FAMILY,
-      fontSize: fittingFont(element),
+      fontSize: this.fontSize(),
       lineHeight: 1,
       letterSpacing: 0,
       theme: xtermTheme(palette),
@@ -78,9 +87,21 @@ export class ScreenView {
     this.terminal.write(bytes);
   }
 
+  // The fitting font, in half pixels; after a zoom in (more device px to
+  // the CSS px than at the last fit), not below the last one's device size:
+  // the page scrolls instead.
+  fontSize() {
+    let size = Math.max(SMALLEST_FONT, Math.floor(fittingFont() * 2) / 2);
+    const ratio = window.devicePixelRatio || 1;
+    if (ratio > (this.lastRatio || ratio)) size = Math.max(size, Math.ceil((this.deviceFont / ratio) * 2) / 2);
+    this.lastRatio = ratio;
+    this.deviceFont = size * ratio;
+    return size;
+  }
+
   fit() {
     if (this.element.hidden) return;
-    const size = fittingFont(this.element);
+    const size = this.fontSize();
     if (this.terminal.options.fontSize !== size) this.terminal.options.fontSize = size;
   }
 
