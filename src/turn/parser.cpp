@@ -1,6 +1,7 @@
 #include "turn/parser.hpp"
 
-#include <array>
+#include <iterator>
+#include <string_view>
 
 #include "combat/combat.hpp"
 #include "core/credits.hpp"
@@ -103,12 +104,43 @@ int16_t find_object(const Game& game) {
     return object;
 }
 
-// Verb number to handler; row 0 is never used.
-constexpr std::array<Handler, kVerbCount + 1> kDispatch = {
-    nullptr,        go_handler,     get_object,  get_object,  drop_object, wield_object, unwield_object,
-    wear_object,    remove_object,  use_object,  climb,       examine,     read_object,  buy,
-    sell,           eat,            drink,       kill,        say_refusal, say_refusal,  go_handler,
+// Each verb of the world by the word the player types. Climb, examine and
+// read also answer whole-line phrases about scenery, so they run without a
+// noun from the object table.
+struct VerbHandler {
+    std::string_view word;
+    Handler handler;
+    bool needs_object;
 };
+constexpr VerbHandler kVerbHandlers[] = {
+    {"go", go_handler, true},        {"get", get_object, true},          {"take", get_object, true},
+    {"drop", drop_object, true},     {"wield", wield_object, true},      {"unwield", unwield_object, true},
+    {"wear", wear_object, true},     {"remove", remove_object, true},    {"use", use_object, true},
+    {"climb", climb, false},         {"examine", examine, false},        {"read", read_object, false},
+    {"buy", buy, true},              {"sell", sell, true},               {"eat", eat, true},
+    {"drink", drink, true},          {"kill", kill, true},               {"say", say_refusal, true},
+    {"talk", say_refusal, true},     {"enter", go_handler, true},
+};
+
+// Read against the built-in text at build time: every verb the world knows
+// has one handler here, and every word here is a verb of the world.
+consteval bool each_verb_has_one_handler() {
+    if (std::size(kVerbHandlers) != kVerbCount) return false;
+    for (int verb = 1; verb <= kVerbCount; ++verb) {
+        int handlers = 0;
+        for (const VerbHandler& entry : kVerbHandlers)
+            if (entry.word == kBuiltInWorld.verb(verb)) ++handlers;
+        if (handlers != 1) return false;
+    }
+    return true;
+}
+static_assert(each_verb_has_one_handler(), "the verbs of the world text and their handlers disagree");
+
+const VerbHandler& handler_of(std::string_view verb) {
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (entry.word == verb) return entry;
+    return kVerbHandlers[0];  // never reached: every verb has its handler
+}
 
 }  // namespace
 
@@ -140,13 +172,13 @@ Next parse_command(Game& game) {
         print(game, "I don't understand you.");
         return Next::NextCommand;
     }
+    const VerbHandler& verb = handler_of(game.world.verbs[command.verb]);
     command.object = find_object(game);
-    if (command.object == 0 && command.verb != Verb::Climb && command.verb != Verb::Examine &&
-        command.verb != Verb::Read) {
+    if (command.object == 0 && verb.needs_object) {
         print(game, "You can't do that here.");
         return Next::NextCommand;
     }
-    return kDispatch[command.verb](game);
+    return verb.handler(game);
 }
 
 Next quit_game(Game& game) {
