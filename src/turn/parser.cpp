@@ -123,15 +123,22 @@ constexpr VerbHandler kVerbHandlers[] = {
 };
 
 // Read against the built-in text at build time: every verb the world knows
-// has one handler here, and every word here is a verb of the world.
+// has one handler here, and every word here is one verb of the world.
 consteval bool each_verb_has_one_handler() {
-    if (std::size(kVerbHandlers) != kVerbCount) return false;
-    for (int verb = 1; verb <= kVerbCount; ++verb) {
-        int handlers = 0;
-        for (const VerbHandler& entry : kVerbHandlers)
-            if (entry.word == kBuiltInWorld.verb(verb)) ++handlers;
-        if (handlers != 1) return false;
-    }
+    auto handlers = [](std::string_view word) {
+        int count = 0;
+        for (const VerbHandler& entry : kVerbHandlers) count += entry.word == word ? 1 : 0;
+        return count;
+    };
+    auto verbs = [](std::string_view word) {
+        int count = 0;
+        for (int verb = 1; verb <= kVerbCount; ++verb) count += kBuiltInWorld.verb(verb) == word ? 1 : 0;
+        return count;
+    };
+    for (int verb = 1; verb <= kVerbCount; ++verb)
+        if (handlers(kBuiltInWorld.verb(verb)) != 1) return false;
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (verbs(entry.word) != 1) return false;
     return true;
 }
 static_assert(each_verb_has_one_handler(), "the verbs of the world text and their handlers disagree");

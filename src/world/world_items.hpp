@@ -111,6 +111,12 @@ struct WorldIndex {
     constexpr std::string_view verb(int verb) const {
         return texts[static_cast<std::size_t>(WorldLayout::verb_item(verb))];
     }
+    constexpr int start(int row) const {
+        return numbers[static_cast<std::size_t>(WorldLayout::start_item(row) - WorldLayout::kTexts)];
+    }
+    constexpr int exit(int room, int direction) const {
+        return numbers[static_cast<std::size_t>(WorldLayout::exit_item(room, direction) - WorldLayout::kTexts)];
+    }
 };
 
 constexpr WorldIndex index_world(std::string_view source) {

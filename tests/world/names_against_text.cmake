@@ -66,8 +66,12 @@ build_on(a_noun_changed "${noun_changed}" ${names_disagree})
 swap_lines("\"climb\"" "\"examine\"" verbs_swapped)
 build_on(two_verbs_swapped "${verbs_swapped}" builds)
 
+set(verbs_disagree "the verbs of the world text and their handlers disagree")
 string(REPLACE "\n\"talk\"\n" "\n\"chat\"\n" verb_renamed "${text}")
-build_on(a_verb_renamed "${verb_renamed}" "the verbs of the world text and their handlers disagree")
+build_on(a_verb_renamed "${verb_renamed}" "${verbs_disagree}")
+# "say" twice and "talk" gone: each verb still finds a handler.
+string(REPLACE "\n\"talk\"\n" "\n\"say\"\n" verb_twice "${text}")
+build_on(a_verb_twice "${verb_twice}" "${verbs_disagree}")
 
 string(REPLACE "\n)WORLD" ",0\n)WORLD" number_added "${text}")
 build_on(a_number_too_many "${number_added}" "the built-in world text is not 249 texts followed by 343 numbers")
