@@ -1,7 +1,6 @@
 #include <string_view>
 #include <vector>
 
-#include "verbs/answer.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "ending/ending.hpp"
-#include "verbs/answer.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {
