@@ -47,6 +47,10 @@ inline Next answer(Game& game, std::string_view text, int seconds = 0) {
     say(game, text, seconds);
     return Next::NextCommand;
 }
+inline Next answer(Game& game, Colour c, std::string_view text, int seconds = 0) {
+    say(game, c, text, seconds);
+    return Next::NextCommand;
+}
 // A labelled number: the label in the colour of the moment, the number in
 // its own colour, and the line left open.
 inline void figure(Game& game, std::string_view label, Colour number_colour, double value) {
