@@ -132,8 +132,7 @@ void attack(Game& game, int opponent) {
     }
     // The dog joins in only when the player's own blow was turned aside.
     if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
-        colour(game, Colour::DarkGrey);
-        say(game, "Dog BITES ", opponent, " in the knee!", 1);
+        say(game, Colour::DarkGrey, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
 }
@@ -217,8 +216,7 @@ void heals(Game& game, int opponent) {
     }
     if (s.opponent_hit_points < 50) {
         s.opponent_hit_points += 15;
-        colour(game, Colour::Yellow);
-        say(game, "The ", opponent, " cast HEAL...");
+        say(game, Colour::Yellow, "The ", opponent, " cast HEAL...");
         colour(game, Colour::LightGrey);
         pause(game, 1);
         say(game, "Their wounds have been healed somewhat.", 1);

@@ -42,6 +42,10 @@ inline void say(Game& game, std::string_view before, int row, std::string_view a
     print_inline(game, object_name(game, row));
     say(game, after, seconds);
 }
+inline void say(Game& game, Colour c, std::string_view before, int row, std::string_view after, int seconds = 0) {
+    colour(game, c);
+    say(game, before, row, after, seconds);
+}
 // A command answered in one line: play goes on at the next command.
 inline Next answer(Game& game, std::string_view text, int seconds = 0) {
     say(game, text, seconds);

@@ -190,17 +190,12 @@ Next parse_command(Game& game) {
 
 Next quit_game(Game& game) {
     game.console.clear_screen();
-    colour(game, Colour::LightGrey);
-    print(game, "Thanks for playing! :)");
-    colour(game, Colour::LightGreen);
-    say(game, kContactAddress, 5);
+    tell(game, {{Colour::LightGrey, "Thanks for playing! :)"}, {Colour::LightGreen, kContactAddress, 5}});
     return Next::GameOver;
 }
 
 Next say_refusal(Game& game) {
-    colour(game, Colour::LightRed);
-    print(game, "I don't understand your command.");
-    return Next::NextCommand;
+    return answer(game, Colour::LightRed, "I don't understand your command.");
 }
 
 }  // namespace bluedot
