@@ -17,6 +17,8 @@ bool press_any_key(Game& game) {
     tell(game, {{""}, {Colour::Yellow, "*** Press any key ***"}});
     auto key = game.console.wait_key();
     if (!key) return false;
+    // Kept as the game has it: the key that turns the page is left as the
+    // command line.
     game.state.command.line = *key;
     return true;
 }

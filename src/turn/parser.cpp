@@ -79,6 +79,8 @@ std::optional<Handler> system_command(const Game& game) {
     if (is_one_of(line, {"score", "sc"})) return show_score;
     if (is_one_of(line, {"look", "lk"})) return look;
     if (is_one_of(line, {"in", "inv", "inve", "inven", "invent", "inventory"})) return show_inventory;
+    // Kept as the game has it: "toggle" is asked twice, on either side of
+    // the quit words, once for each state of the funky display.
     if (line == "toggle" && game.state.funky_display == 0) return toggle_funky;
     if (is_one_of(line, {"quit", "bye", "goodbye", "good bye", "exit"})) return quit_game;
     if (line == "toggle" && game.state.funky_display == 1) return toggle_funky;
@@ -153,13 +155,16 @@ const VerbHandler& handler_of(std::string_view verb) {
 
 void split_words(ParsedCommand& command) {
     const std::string& line = command.line;
-    // A line without blanks loses its first character.
+    // Kept as the game has it: entry k is the whole line up to its k-th
+    // blank, not the k-th word, and a line without blanks loses its first
+    // character.
     std::size_t last_blank = first_character_size(line);
     int entry = 1;
     for (std::size_t position = 1; position <= line.size(); ++position) {
         if (line[position - 1] != ' ') continue;
-        // A line with more blanks than entries keeps its first 24 splits and
-        // its last word in the last entry; nothing past the list is touched.
+        // Kept as the game has it: a line with more blanks than entries keeps
+        // its first 24 splits and its last word in the last entry; nothing
+        // past the list is touched.
         if (entry < kWordEntries) command.words[entry++] = line.substr(0, position - 1);
         last_blank = position;
     }

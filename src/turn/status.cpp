@@ -22,6 +22,9 @@ Next show_inventory(Game& game) {
     auto held = [](int16_t code) {
         return code == Location::Carried || code == Location::Wielded || code == Location::Worn;
     };
+    // Kept as the game has it: the count the verbs keep as things are taken,
+    // dropped, sold and eaten is thrown away and made again here from where
+    // everything is, so the inventory puts right a count that went astray.
     s.items_carried = 0;
     for (int row = Row::FirstThing; row <= Row::Last; ++row)
         if (held(location(game, row))) s.items_carried += 1;
