@@ -217,11 +217,16 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
 }
 
 void StreamConsole::pause(int seconds) {
-    flush();
-    if (!keyboard_) return pause_piped(seconds);
+    if (!keyboard_) {
+        flush();
+        return pause_piped(seconds);
+    }
     // Keys already waiting are queued first, so that only a new one ends the
-    // pause.
+    // pause; and they are taken before the text is shown, so that a key the
+    // player presses once the text is there always counts as new, however
+    // late the game gets to its wait.
     drain(true);
+    flush();
     if (ended_ || seconds <= 0) return;
     arm_clock(seconds);
     wait_for_key(true);

@@ -39,6 +39,12 @@ public:
 
     // Bytes that arrive at a moment (milliseconds from the start).
     void arrive(std::int64_t at_ms, std::string bytes) { arrivals_.push_back({at_ms, std::move(bytes)}); }
+    // Bytes the player types the moment a text reaches the screen (however
+    // late the game then gets to its wait).
+    void arrive_when_shown(std::string text, std::string bytes) {
+        shown_trigger_ = std::move(text);
+        shown_bytes_ = std::move(bytes);
+    }
     // After the last arrival nobody can type any more.
     void end_input() { input_ends_ = true; }
 
@@ -92,6 +98,10 @@ private:
     }
     bool send(std::string_view bytes) override {
         sent_ += bytes;
+        if (!shown_trigger_.empty() && sent_.find(shown_trigger_) != std::string::npos) {
+            arrivals_.push_front({now_ms_, std::move(shown_bytes_)});
+            shown_trigger_.clear();
+        }
         return true;
     }
 
@@ -101,6 +111,8 @@ private:
     bool armed_ = false;
     std::int64_t deadline_ms_ = 0;
     std::string sent_;
+    std::string shown_trigger_;
+    std::string shown_bytes_;
 };
 
 }  // namespace screen_test

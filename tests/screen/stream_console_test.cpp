@@ -103,6 +103,18 @@ TEST(ScreenLayerKeys, KeysQueuedBeforeAPauseDoNotShortenIt) {
     EXPECT_EQ(console.read_line("", false), "ab");
 }
 
+// The text before a pause reaches the screen only after the keys already
+// typed were queued: a key pressed once the player can read it is new, and
+// ends the pause, even when the game is slow to reach its wait.
+TEST(ScreenLayerKeys, AKeyPressedAsSoonAsTheTextShowsEndsThePause) {
+    FakeFrontEnd console;
+    console.arrive_when_shown("THE END", " ");
+    console.print_line("THE END");
+    console.pause(5);
+    EXPECT_EQ(console.now(), 0) << "the key pressed at the text did not end the pause";
+    EXPECT_EQ(console.poll_key(), " ") << "the key that ended the pause stays queued";
+}
+
 TEST(ScreenLayerKeys, APauseLastsItsLengthWhenNoKeyComes) {
     FakeFrontEnd console;
     console.arrive(60000, "x");
