@@ -126,6 +126,14 @@ windows-test: windows
 	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
 
+# Plain mode by ear: the game in a VTE terminal on Xvfb with the Orca screen
+# reader, every line it writes spoken once, in order (Debian's orca, xvfb,
+# dbus-x11, at-spi2-core, xdotool, xfce4-terminal). Not part of `make test`:
+# a real screen reader's timing is its own.
+.PHONY: by-ear
+by-ear: build
+	/usr/bin/python3 tests/by_ear/plain_by_ear.py $(BUILD)/bluedot
+
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WINDOWS_BUILD) $(CROSS_BUILD) $(DIST_BUILD) $(DIST) \
 	  $(POSIX_BUILD) $(LIBCXX_BUILD)

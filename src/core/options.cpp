@@ -7,7 +7,7 @@
 namespace bluedot {
 namespace {
 
-enum class Key { Help, Version, Seed, Transcript };
+enum class Key { Help, Version, Seed, Transcript, Plain };
 
 // One option: its letter (0 for none), its long name, the name of its value
 // ("" when it takes none) and what it does, as the usage lists it.
@@ -24,6 +24,7 @@ constexpr KnownOption kOptions[] = {
     {Key::Version, 0, "version", "", "show the name and version and exit"},
     {Key::Seed, 0, "seed", "N", "play the game that seed N gives (0 to 4294967295)"},
     {Key::Transcript, 0, "transcript", "FILE", "add a plain-text copy of the game to FILE"},
+    {Key::Plain, 0, "plain", "", "text only, each line once, no colour or redraws"},
 };
 
 // Where the usage sends a player for more: the Debian package installs the
@@ -119,6 +120,7 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
                                   ": a whole number from 0 to 4294967295");
                 break;
             case Key::Transcript: options.transcript = std::string(*value); break;
+            case Key::Plain: options.plain = true; break;
         }
     }
     if (help)

@@ -21,6 +21,9 @@ struct Options {
     std::optional<std::uint32_t> seed;
     // The file that takes a plain-text copy of the game, added to its end.
     std::optional<std::string> transcript;
+    // The game's text alone, each line once, for screen readers, braille
+    // and scripts.
+    bool plain = false;
     // Why the command line was refused: one line naming the option.
     std::string refusal;
 };

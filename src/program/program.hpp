@@ -33,9 +33,9 @@ struct NothingAfterPlay {
     void operator()() const {}
 };
 
-// The whole program. `make_console(colours)` makes the front end's console,
-// with colours unless the player asked for none, once it is sure a game is
-// played; it gives a pointer to a StreamConsole with warn_if_narrow() and
+// The whole program. `make_console(colours, plain)` makes the front end's
+// console, with colours unless the player asked for none, and with the text
+// alone when asked for (--plain), once it is sure a game is played; it gives a pointer to a StreamConsole with warn_if_narrow() and
 // restore(). `after_play()` comes after the game's normal end, the screen
 // given back (a window's title, say).
 template <class MakeConsole, class AfterPlay = NothingAfterPlay>
@@ -44,7 +44,7 @@ int run_program(const std::vector<std::string_view>& arguments, Files& files, Ma
     const Options options = parse_options(arguments);
     std::unique_ptr<Transcript> transcript;
     if (const std::optional<int> status = answer_before_play(options, files, transcript)) return *status;
-    const auto console = make_console(colours_wanted(std::getenv("NO_COLOR")));
+    const auto console = make_console(colours_wanted(std::getenv("NO_COLOR")), options.plain);
     console->set_transcript(transcript.get());
     console->warn_if_narrow();
     play_seeded(*console, files, options);

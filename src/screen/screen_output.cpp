@@ -67,6 +67,10 @@ void ScreenOutput::write_text(std::string_view text) {
 
 void ScreenOutput::end_line() {
     bytes_ += style_.line_end;
+    note_line_end();
+}
+
+void ScreenOutput::note_line_end() {
     column_ = 0;
     row_.clear();
     row_colours_ = shown_colours_;
@@ -213,6 +217,19 @@ void ScreenOutput::note_typed(const std::vector<std::string>& characters) {
         if (shown_lines_ != nullptr) shown_lines_->put(character, colour_, true);
         ++column;
     }
+}
+
+void ScreenOutput::echoed_line(std::string_view line) {
+    std::vector<std::string> characters;
+    for (const char c : line) {
+        // A UTF-8 character whole: its continuation bytes join its first.
+        if (characters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80) characters.emplace_back();
+        characters.back() += c;
+    }
+    view_ = EditView{};
+    view_.start = column_;
+    note_typed(characters);
+    note_line_end();
 }
 
 void ScreenOutput::reshow_edit() {

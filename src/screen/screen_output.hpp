@@ -73,6 +73,11 @@ public:
     // Back on whatever line the screen was left at: the prompt and the line
     // so far are shown again from the left.
     void reshow_edit();
+    // A line the terminal's own line editing showed as it was typed, and
+    // ended: in the transcript and the shown lines as typed, wrapped where
+    // the screen wraps, and the cursor on the next line, without a byte
+    // written for it.
+    void echoed_line(std::string_view line);
 
 private:
     // Where the cursor is while a line is edited, counted from the first
@@ -92,6 +97,8 @@ private:
     // The typed characters in the transcript and the shown lines, wrapped
     // where the screen wrapped them.
     void note_typed(const std::vector<std::string>& characters);
+    // A line end in the screen's own record, its bytes aside.
+    void note_line_end();
 
     Style style_;
     Transcript* transcript_ = nullptr;

@@ -75,7 +75,15 @@ std::vector<std::string> fit_words(std::string_view text, int width) {
 
 void StreamConsole::set_up(const Setup& setup) {
     keyboard_ = setup.keyboard;
-    screen_.set_style(setup.style);
+    lines_echoed_ = setup.lines_echoed && !setup.keyboard;
+    ScreenOutput::Style style = setup.style;
+    if (setup.plain) {
+        plain_.emplace(style.line_end);
+        screen_.set_shown_lines(&*plain_);
+        style.control_sequences = false;
+        style.colours = false;
+    }
+    screen_.set_style(style);
 }
 
 void StreamConsole::set_transcript(Transcript* transcript) {
@@ -113,7 +121,8 @@ void StreamConsole::print_inline(std::string_view text) {
 }
 
 void StreamConsole::flush() {
-    const std::string bytes = screen_.take();
+    std::string bytes = screen_.take();
+    if (plain_) bytes = plain_->take();
     if (!output_broken_ && !bytes.empty() && !send(bytes)) output_broken_ = true;
 }
 
@@ -217,10 +226,7 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
 }
 
 void StreamConsole::pause(int seconds) {
-    if (!keyboard_) {
-        flush();
-        return pause_piped(seconds);
-    }
+    if (!keyboard_) return pause_piped(seconds);
     // Keys already waiting are queued first, so that only a new one ends the
     // pause; and they are taken before the text is shown, so that a key the
     // player presses once the text is there always counts as new, however
@@ -246,7 +252,7 @@ std::optional<std::string> StreamConsole::wait_key() {
     flush();
     if (!keyboard_) {
         // From a pipe every line stands for one key.
-        std::optional<std::string> line = next_piped_line();
+        std::optional<std::string> line = lines_echoed_ ? next_echoed_line(false) : next_piped_line();
         if (line && line->empty()) return std::string(keys::kEnter);
         return line;
     }
@@ -264,10 +270,10 @@ std::optional<std::string> StreamConsole::read_line(std::string_view prompt, boo
     if (question_mark) print_inline("? ");
     at_prompt();
     if (keyboard_) return edit_line(nullptr);
-    std::optional<std::string> line = next_piped_line();
+    std::optional<std::string> line = lines_echoed_ ? next_echoed_line(true) : next_piped_line();
     if (!line) return std::nullopt;
     // Echoed as if typed, so a piped game reads like a session.
-    print_line(*line);
+    if (!lines_echoed_) print_line(*line);
     return trim_blanks(*line);
 }
 
@@ -316,23 +322,23 @@ std::optional<std::string> StreamConsole::edit_line(const History* history) {
 // ---- Input from a pipe or a file ----------------------------------------------
 
 // One read from the input, split into lines (when not asked to wait, only if
-// something is there).
-void StreamConsole::read_piped(bool wait) {
-    if (!wait && await(true, false, 0) != Ready::Input) return;
+// something is there); true when it read anything.
+bool StreamConsole::read_piped(bool wait) {
+    if (!wait && await(true, false, 0) != Ready::Input) return false;
     std::string bytes;
     switch (read_input(bytes)) {
     case Read::Interrupted:
         after_signal();
-        return;
+        return false;
     case Read::Nothing:
         if (wait) await(true, false, -1);
-        return;
+        return false;
     case Read::Ended:
         // The last line may lack its line end.
         ended_ = true;
         if (!piped_partial_.empty()) piped_lines_.push_back(std::move(piped_partial_));
         piped_partial_.clear();
-        return;
+        return false;
     case Read::Bytes:
         break;
     }
@@ -341,10 +347,12 @@ void StreamConsole::read_piped(bool wait) {
             if (!piped_partial_.empty() && piped_partial_.back() == '\r') piped_partial_.pop_back();
             piped_lines_.push_back(std::move(piped_partial_));
             piped_partial_.clear();
+            ++piped_lines_arrived_;
         } else if (piped_partial_.size() < kPipedLineBytes) {
             piped_partial_ += c;
         }
     }
+    return true;
 }
 
 std::optional<std::string> StreamConsole::next_piped_line() {
@@ -358,18 +366,56 @@ std::optional<std::string> StreamConsole::next_piped_line() {
 
 // Nobody presses keys into a pipe, so the pause runs its full length; but the
 // input is read ahead meanwhile, and once it has ended there is no one to
-// pace the game for.
+// pace the game for. At the terminal's own line editing a key cannot be told
+// until Enter sends its line: a line typed after the pause began cuts it
+// short (and waits for the next input), one typed before does not.
+//
+// As with keys, the lines already typed are taken in before the text goes
+// out, so that a line sent once the text is there always counts as new.
 void StreamConsole::pause_piped(int seconds) {
+    if (lines_echoed_) {
+        for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
+    }
+    flush();
     if (ended_ || seconds <= 0) return;
+    const std::uint64_t before = piped_lines_arrived_;
     arm_clock(seconds);
     for (;;) {
         const bool read_ahead = piped_lines_.size() < kPipedLinesAhead;
         const Ready ready = await(read_ahead, true, -1);
         if (ready == Ready::Clock || ended_) break;
         if (ready == Ready::Input) read_piped(false);
-        if (ended_) break;
+        if (ended_ || (lines_echoed_ && piped_lines_arrived_ > before)) break;
     }
     disarm_clock();
+}
+
+// A line of the terminal's own line editing. The terminal showed it where it
+// was typed: right after the prompt, or, typed ahead (during a pause, say),
+// somewhere before it. A line typed ahead is shown again after the prompt
+// of a line input, as a piped one is, so the answer never runs on from the
+// prompt; at a key wait, as from a pipe, nothing shows the key.
+//
+// What is typed ahead is taken in before the prompt goes out: once the
+// player can see the prompt, whatever they type comes after it.
+std::optional<std::string> StreamConsole::next_echoed_line(bool show_typed_ahead) {
+    for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
+    const bool typed_ahead = !piped_lines_.empty();
+    flush();
+    std::optional<std::string> line = next_piped_line();
+    if (!line) return std::nullopt;
+    if (!typed_ahead) {
+        note_echoed(*line);
+    } else if (show_typed_ahead) {
+        print_line(*line);
+    }
+    return line;
+}
+
+void StreamConsole::note_echoed(std::string_view line) {
+    if (plain_) plain_->begin_echo();
+    screen_.echoed_line(line);
+    if (plain_) plain_->end_echo();
 }
 
 }  // namespace bluedot

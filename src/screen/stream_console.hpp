@@ -11,7 +11,12 @@
 // first key that arrives after it began and leaves that key queued. Without
 // one (a pipe, a file), lines are read as they come and echoed, each line
 // stands for one key at a key wait, and once the input has ended there is
-// nobody left to pace the game for.
+// nobody left to pace the game for. Lines typed at the terminal's own line
+// editing are read the same way, but the terminal has shown them already,
+// and the Enter that ends one cuts a pause short.
+//
+// In plain mode the bytes sent are the game's text alone (PlainText), not
+// the screen's.
 
 #include <cstdint>
 #include <deque>
@@ -22,6 +27,7 @@
 #include "console/console.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"
+#include "screen/plain_text.hpp"
 #include "screen/screen_output.hpp"
 
 namespace bluedot {
@@ -57,6 +63,12 @@ protected:
     // How the front end's screen and keyboard are set up.
     struct Setup {
         bool keyboard = false;  // keys one by one (else lines from a pipe or a file)
+        // The lines are typed at the terminal's own line editing (canonical
+        // mode, a console's line input), which shows them as they are typed.
+        bool lines_echoed = false;
+        // The game's text alone, each line once: no colour, no control
+        // sequence (whatever the style says), a clear as a line of dashes.
+        bool plain = false;
         ScreenOutput::Style style;
     };
     void set_up(const Setup& setup);
@@ -110,8 +122,11 @@ private:
     void at_prompt();
     // Lines from a pipe or a file.
     std::optional<std::string> next_piped_line();
-    void read_piped(bool wait);
+    bool read_piped(bool wait);
     void pause_piped(int seconds);
+    std::optional<std::string> next_echoed_line(bool show_typed_ahead);
+    // A line the terminal showed as it was typed: in the record, not sent.
+    void note_echoed(std::string_view line);
 
     ScreenOutput screen_;
     Transcript* transcript_ = nullptr;
@@ -123,7 +138,10 @@ private:
     std::deque<std::string> keys_;
     std::uint64_t keys_arrived_ = 0;
     std::deque<std::string> piped_lines_;
+    std::uint64_t piped_lines_arrived_ = 0;
     std::string piped_partial_;
+    bool lines_echoed_ = false;
+    std::optional<PlainText> plain_;
     History history_;
 };
 

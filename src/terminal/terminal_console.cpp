@@ -71,28 +71,42 @@ termios raw_modes(termios modes) {
     return modes;
 }
 
+// The terminal's own line editing, as a shell leaves it for a program that
+// reads lines: Enter sends the line, typed keys are echoed and Backspace
+// takes one back; signals stay on, and a line end goes out as CR LF.
+termios line_modes(termios modes) {
+    modes.c_iflag |= ICRNL;
+    modes.c_oflag |= OPOST | ONLCR;
+    modes.c_lflag |= ICANON | ECHO | ECHOE | ISIG;
+    return modes;
+}
+
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input_fd, int output_fd, bool colours) : in_(input_fd), out_(output_fd) {
+TerminalConsole::TerminalConsole(int input_fd, int output_fd, bool colours, bool plain)
+    : in_(input_fd), out_(output_fd) {
     tty_output_ = isatty(out_) == 1;
-    keyboard_ = tty_output_ && isatty(in_) == 1 && tcgetattr(in_, &original_) == 0;
-    const termios raw = raw_modes(original_);
-    const int reset_fd = tty_output_ && colours ? out_ : -1;
-    if (keyboard_ || tty_output_) terminal_signals::hold(in_, reset_fd, &original_, keyboard_ ? &raw : nullptr);
+    modes_held_ = tty_output_ && isatty(in_) == 1 && tcgetattr(in_, &original_) == 0;
+    const termios own = plain ? line_modes(original_) : raw_modes(original_);
+    // Plain mode writes no escape byte, not even the colours' reset.
+    const int reset_fd = tty_output_ && colours && !plain ? out_ : -1;
+    if (modes_held_ || tty_output_) terminal_signals::hold(in_, reset_fd, &original_, modes_held_ ? &own : nullptr);
     // TCSANOW, not TCSAFLUSH: keys typed before the game took the terminal
     // stay queued, like every other key.
-    if (keyboard_ && tcsetattr(in_, TCSANOW, &raw) != 0) {
-        keyboard_ = false;
+    if (modes_held_ && tcsetattr(in_, TCSANOW, &own) != 0) {
+        modes_held_ = false;
         terminal_signals::release();
         if (tty_output_) terminal_signals::hold(in_, reset_fd, &original_, nullptr);
     }
     Setup setup;
-    setup.keyboard = keyboard_;
+    setup.keyboard = modes_held_ && !plain;
+    setup.lines_echoed = modes_held_ && plain;
+    setup.plain = plain;
     setup.style.control_sequences = tty_output_;
     setup.style.colours = tty_output_ && colours;
-    // While the game holds the terminal its output processing is off, so a
-    // line end is written as carriage return and line feed.
-    setup.style.line_end = keyboard_ ? escapes::kLineEnd : escapes::kLineFeed;
+    // While the game holds the terminal in raw mode its output processing is
+    // off, so a line end is written as carriage return and line feed.
+    setup.style.line_end = setup.keyboard ? escapes::kLineEnd : escapes::kLineFeed;
     set_up(setup);
 }
 
@@ -103,9 +117,9 @@ void TerminalConsole::restore() {
     restored_ = true;
     // The shell's prompt starts on a line of its own, in its own colours.
     close_screen();
-    if (keyboard_ || tty_output_) terminal_signals::release();
-    if (keyboard_) tcsetattr(in_, TCSANOW, &original_);
-    keyboard_ = false;
+    if (modes_held_ || tty_output_) terminal_signals::release();
+    if (modes_held_) tcsetattr(in_, TCSANOW, &original_);
+    modes_held_ = false;
     tty_output_ = false;
 }
 

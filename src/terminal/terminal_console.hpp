@@ -7,6 +7,10 @@
 // raw mode; otherwise lines are read as they come and echoed, and no control
 // sequence is written to an output that is not a terminal. With NO_COLOR set
 // no colour sequence is written at all.
+//
+// In plain mode the game's text alone goes out, each line once, and a
+// terminal at both ends keeps its own line editing and echo (canonical mode),
+// which screen readers and braille displays follow as they do in a shell.
 
 #include <cstdint>
 #include <termios.h>
@@ -17,8 +21,9 @@ namespace bluedot {
 
 class TerminalConsole : public StreamConsole {
 public:
-    // colours: false when the player asked for none (NO_COLOR).
-    TerminalConsole(int input_fd, int output_fd, bool colours = true);
+    // colours: false when the player asked for none (NO_COLOR); plain: the
+    // text alone (--plain).
+    TerminalConsole(int input_fd, int output_fd, bool colours = true, bool plain = false);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -38,7 +43,7 @@ private:
 
     int in_;
     int out_;
-    bool keyboard_ = false;    // raw mode on a terminal at both ends
+    bool modes_held_ = false;  // raw (or, plain, line) mode on a terminal at both ends
     bool tty_output_ = false;  // control sequences may be written
     bool restored_ = false;
     termios original_{};

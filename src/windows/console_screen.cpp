@@ -64,6 +64,8 @@ bool ConsoleScreen::text(std::string_view utf8) {
     return true;
 }
 
+bool ConsoleScreen::write_text(std::string_view utf8) { return write_all(out_, widen(utf8, true)); }
+
 void ConsoleScreen::fit_wrap(SHORT width) {
     const bool wanted = width < kScreenColumns;
     DWORD mode = 0;

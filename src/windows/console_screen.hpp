@@ -32,6 +32,9 @@ public:
 
     // Shows the bytes; false when the console takes no more.
     bool show(std::string_view bytes) { return reader_.read(bytes, *this); }
+    // Text alone, with its line ends, as the console shows it (its own wrap
+    // and modes untouched).
+    bool write_text(std::string_view utf8);
 
 private:
     bool text(std::string_view utf8) override;

@@ -97,9 +97,9 @@ int wmain(int argc, wchar_t** argv) {
     GameWindow window(input, output);
     return bluedot::run_program(
         std::vector<std::string_view>(arguments.begin(), arguments.end()), files,
-        [&](bool colours) {
+        [&](bool colours, bool plain) {
             window.open();
-            return std::make_unique<bluedot::WindowsConsole>(input, output, colours);
+            return std::make_unique<bluedot::WindowsConsole>(input, output, colours, plain);
         },
         [&] { window.close(); });
 }

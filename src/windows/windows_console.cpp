@@ -1,6 +1,7 @@
 #include "windows/windows_console.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "screen/escapes.hpp"
 #include "windows/windows_text.hpp"
@@ -80,8 +81,8 @@ WORD attributes_of(HANDLE output) {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
-    : in_(input), out_(output), screen_(output, attributes_of(output)) {
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours, bool plain)
+    : in_(input), out_(output), plain_(plain), screen_(output, attributes_of(output)) {
     DWORD in_mode = 0;
     DWORD out_mode = 0;
     const bool console_input = is_console(in_, in_mode);
@@ -96,23 +97,25 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
         // The game breaks its lines after the 80th column itself: the
         // console's own wrap there would add an empty line after every full
         // one. (On a console narrower than that the screen turns the wrap
-        // on again, so that nothing is lost.)
-        SetConsoleMode(out_, (out_mode | ENABLE_PROCESSED_OUTPUT) &
-                                 ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING));
+        // on again, so that nothing is lost.) Plain text is lines of any
+        // length, which the console wraps as it always does.
+        if (!plain_)
+            SetConsoleMode(out_, (out_mode | ENABLE_PROCESSED_OUTPUT) & ~static_cast<DWORD>(ENABLE_WRAP_AT_EOL_OUTPUT |
+                                                                                          ENABLE_VIRTUAL_TERMINAL_PROCESSING));
     }
     if (console_input) {
         held.in_mode = in_mode;
         held.in_changed = true;
         const DWORD own = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_WINDOW_INPUT | ENABLE_MOUSE_INPUT |
                           ENABLE_VIRTUAL_TERMINAL_INPUT;
-        if (console_output_) {
+        if (console_output_ && !plain_) {
             // Keys one by one, nothing echoed by the console; Ctrl-C stays
             // the system's, as every console user expects.
             source_ = Source::Keys;
             SetConsoleMode(in_, (in_mode & ~own) | ENABLE_PROCESSED_INPUT);
         } else {
-            // The game's output goes to a file: the console's own line
-            // editing, its lines read as from a pipe.
+            // The game's output goes to a file, or is plain: the console's
+            // own line editing, its lines read as from a pipe.
             source_ = Source::ConsoleLines;
             SetConsoleMode(in_, (in_mode & ~own) | ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
         }
@@ -123,6 +126,10 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
 
     Setup setup;
     setup.keyboard = source_ == Source::Keys;
+    // The console shows what is typed at it; the game's copy of a line goes
+    // only to an output that is not the console.
+    setup.lines_echoed = source_ == Source::ConsoleLines && console_output_;
+    setup.plain = plain_;
     setup.style.control_sequences = console_output_;
     setup.style.colours = console_output_ && colours;
     setup.style.line_end = console_output_ ? escapes::kLineEnd : escapes::kLineFeed;
@@ -152,7 +159,9 @@ void WindowsConsole::warn_if_narrow() {
 bool WindowsConsole::send(std::string_view bytes) {
     AcquireSRWLockExclusive(&held.lock);
     bool sent = true;
-    if (console_output_) {
+    if (console_output_ && plain_) {
+        sent = !held.given_back && screen_.write_text(bytes);
+    } else if (console_output_) {
         sent = !held.given_back && screen_.show(bytes);
     } else {
         while (sent && !bytes.empty()) {
@@ -184,6 +193,21 @@ bool WindowsConsole::pipe_ready() const {
     return waiting > 0;
 }
 
+bool WindowsConsole::line_ready() const {
+    DWORD waiting = 0;
+    if (!GetNumberOfConsoleInputEvents(in_, &waiting) || waiting == 0) return false;
+    std::vector<INPUT_RECORD> events(waiting);
+    DWORD got = 0;
+    if (!PeekConsoleInputW(in_, events.data(), waiting, &got)) return false;
+    for (DWORD i = 0; i < got; ++i) {
+        const INPUT_RECORD& event = events[i];
+        if (event.EventType == KEY_EVENT && event.Event.KeyEvent.bKeyDown &&
+            event.Event.KeyEvent.wVirtualKeyCode == VK_RETURN)
+            return true;
+    }
+    return false;
+}
+
 WindowsConsole::Ready WindowsConsole::wait_for(bool input, bool clock, int moment_ms) {
     const Clock::time_point now = Clock::now();
     // The earliest of the moment and the pause's deadline, if any.
@@ -199,6 +223,15 @@ WindowsConsole::Ready WindowsConsole::wait_for(bool input, bool clock, int momen
     // that is there counts even when no time is left.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
     const DWORD timeout = limited ? static_cast<DWORD>(std::clamp<long long>(left, 0, INFINITE - 1)) : INFINITE;
+    if (input && source_ == Source::ConsoleLines && console_output_ && limited) {
+        // The console's line input on the console it shows: the Enter that
+        // ends a line ends a pause, as at a terminal's own line editing (the
+        // input handle wakes for every event, so it is looked at now and then).
+        if (line_ready()) return Ready::Input;
+        Sleep(std::min(timeout, kPipeLookMs));
+        if (line_ready()) return Ready::Input;
+        return Clock::now() >= until ? why : Ready::Moment;
+    }
     if (!input || source_ == Source::ConsoleLines) {
         // A console's lines are read only when the game asks for one: a key
         // typed there ends no pause, and the read waits for Enter.

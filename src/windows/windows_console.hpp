@@ -8,6 +8,9 @@
 // whose output goes to a file) and echoed, and no control sequence is written
 // to an output that is not a console. Ctrl-C, Ctrl-Break and closing the
 // window give the console back as it was found, as the end of the game does.
+//
+// In plain mode the game's text alone is written, each line once, and a
+// console at both ends keeps its own line input and echo, and its own wrap.
 
 #include <windows.h>
 
@@ -21,8 +24,9 @@ namespace bluedot {
 
 class WindowsConsole : public StreamConsole {
 public:
-    // colours: false when the player asked for none (NO_COLOR).
-    WindowsConsole(HANDLE input, HANDLE output, bool colours = true);
+    // colours: false when the player asked for none (NO_COLOR); plain: the
+    // text alone (--plain).
+    WindowsConsole(HANDLE input, HANDLE output, bool colours = true, bool plain = false);
     ~WindowsConsole() override;
     WindowsConsole(const WindowsConsole&) = delete;
     WindowsConsole& operator=(const WindowsConsole&) = delete;
@@ -48,11 +52,15 @@ private:
     Read read_stream(std::string& bytes);
     // True when the pipe holds bytes or has ended (or cannot say).
     bool pipe_ready() const;
+    // True when the console's line input holds a whole line: a key press of
+    // Enter is among the events not read yet.
+    bool line_ready() const;
 
     HANDLE in_;
     HANDLE out_;
     Source source_ = Source::File;
     bool console_output_ = false;
+    bool plain_ = false;
     bool restored_ = false;
     windows::ConsoleKeys keys_;
     windows::ConsoleScreen screen_;

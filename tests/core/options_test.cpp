@@ -61,6 +61,8 @@ const LineCase kLines[] = {
     // The first line that cannot be followed refuses the whole line, help
     // or not.
     {{"--help", "--bogus", "--seed"}, Action::Refuse, std::nullopt, "bluedot: unknown option '--bogus'"},
+    {{"--plain", "--help"}, Action::Help, std::nullopt, ""},
+    {{"--plain=yes"}, Action::Refuse, std::nullopt, "bluedot: option '--plain' takes no value"},
 };
 
 TEST(Options, TheTranscriptsFileIsTakenAsGiven) {
@@ -177,6 +179,17 @@ TEST(Options, NoColorSetAndNotEmptyMeansNoColours) {
     EXPECT_TRUE(bluedot::colours_wanted(""));
     EXPECT_FALSE(bluedot::colours_wanted("1"));
     EXPECT_FALSE(bluedot::colours_wanted("0")) << "any value but the empty one";
+}
+
+TEST(Options, PlainModeIsAskedFor) {
+    EXPECT_FALSE(bluedot::parse_options({}).plain);
+    EXPECT_TRUE(bluedot::parse_options({"--plain"}).plain);
+    const Options options = bluedot::parse_options({"--seed", "3", "--plain", "--transcript", "t.txt"});
+    EXPECT_TRUE(options.plain);
+    EXPECT_EQ(options.seed, 3u);
+    EXPECT_EQ(options.transcript, "t.txt");
+    EXPECT_NE(bluedot::usage_text().find("\n      --plain             text only, each line once, no colour or redraws\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ public:
         bool keyboard = true;
         bool control_sequences = true;
         bool colours = true;
+        // Lines typed at the terminal's own line editing, which echoes them.
+        bool lines_echoed = false;
+        bool plain = false;
     };
 
     FakeFrontEnd() : FakeFrontEnd(Options{}) {}
@@ -33,6 +36,8 @@ public:
         setup.keyboard = options.keyboard;
         setup.style.control_sequences = options.control_sequences;
         setup.style.colours = options.colours;
+        setup.lines_echoed = options.lines_echoed;
+        setup.plain = options.plain;
         setup.style.line_end = options.keyboard ? "\r\n" : "\n";
         set_up(setup);
     }

@@ -87,7 +87,8 @@ test('keys typed while the game is still loading are kept for it', async () => {
 });
 
 // Up to the last pause of a new game's start (pause 3, before the first
-// room), the pauses before it cut short.
+// room). The two pauses of a second before it run their length: a key sent
+// to cut them short could arrive late, in pause 3 itself.
 async function toTheLastPause(page) {
   await w.waitForRow(page, '*** Press any key ***');
   for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
@@ -97,15 +98,41 @@ async function toTheLastPause(page) {
   await w.typeLine(page, 'Sam');
   await w.waitForRow(page, /^weird, pimp, cool, etc\.\):$/);
   await w.typeLine(page, 'cool');
-  await w.skipPausesUntil(page, 'blue dot markdown before the mall closes!');
+  await w.waitForRow(page, 'blue dot markdown before the mall closes!');
   return Date.now();
+}
+
+// The page's own clock at the moment each text first reaches the page. The
+// game hands its lines over as it begins to wait, so the line before a pause
+// arrives when the pause begins, and the first room's title only once it has
+// ended; the test's own sight of the screen can come late on a busy machine
+// and would make a pause of full length look short.
+function timeTexts(page, texts) {
+  return page.evaluate((wanted) => {
+    window.firstShown = {};
+    const look = (text) => {
+      for (const one of wanted) {
+        if (!(one in window.firstShown) && text.includes(one)) window.firstShown[one] = performance.now();
+      }
+    };
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        if (change.type === 'characterData') look(change.target.data);
+        for (const node of change.addedNodes) look(node.textContent || '');
+      }
+    }).observe(document.body, { childList: true, subtree: true, characterData: true });
+  }, texts);
 }
 
 test('a pause runs its length; a key ends it and is already typed at the next prompt', async () => {
   const { context, page } = await w.open(site);
+  const before = 'blue dot markdown before the mall closes!';
+  const after = FIRST_ROOM[0].text;
+  await timeTexts(page, [before, after]);
   let began = await toTheLastPause(page);
   await w.waitForRow(page, '>', 5000);
-  const waited = Date.now() - began;
+  const shown = await page.evaluate(() => window.firstShown);
+  const waited = shown[after] - shown[before];
   assert.ok(waited >= 2900, `pause 3 ended after ${waited} ms`);
 
   // A new game of the same page, with the key pressed during the pause.

@@ -469,4 +469,76 @@ TEST(WineConsole, AConsoleSharedWithAShellIsNotHeldOpen) {
     EXPECT_EQ(game.text().find(kCloseLine), std::string::npos) << game.text();
 }
 
+// ---- Plain mode --------------------------------------------------------------------
+
+const std::string kClearLine = "--------------------";
+
+// The rows as one text, each row's blanks at its end dropped.
+std::string screen_lines(const vt::Screen& screen) {
+    std::string text;
+    for (std::string row : screen.rows()) {
+        while (!row.empty() && row.back() == ' ') row.pop_back();
+        text += row + "\n";
+    }
+    return text;
+}
+
+// Plain mode in the console: the text alone, in the console's own colour;
+// the console's line input, which shows what is typed, and its own wrap of
+// a line longer than the screen; the Enter of a line typed during a pause
+// ends the pause.
+TEST(WineConsole, PlainModeIsTheTextAloneOnTheConsolesOwnLineInput) {
+    Folder folder;
+    TmuxConsole game(under_wine(kGame, "--plain"), folder.path());
+    ASSERT_TRUE(game.wait_for(kPressAnyKey, 30.0)) << game.text();
+    {
+        const vt::Screen title = game.screen();
+        const std::vector<std::string> rows = title.rows();
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[0], "") << "a clear is an empty line and a line of dashes";
+        EXPECT_EQ(rows[1], kClearLine);
+        EXPECT_EQ(rows[2], "Blue Dot Markdown");
+        EXPECT_EQ(title.colours(2), repeat('7', 17)) << "no colour: the console's own";
+    }
+    for (const char* page : {"The only way you can afford a copy", "Too late to turn back, you'll need",
+                             "Are you playing a saved game? (y/n):"})
+        ASSERT_TRUE(press(game, {"Enter"}, page)) << "a page waits for Enter";
+    ASSERT_TRUE(press(game, {"n", "Enter"}, "Alright, what is your name, man?"));
+    ASSERT_TRUE(press(game, {"Sam", "Enter"}, "weird, pimp, cool, etc.):"));
+    ASSERT_TRUE(press(game, {"cool", "Enter"}, "Remember, find the game and price it with the", 10.0));
+    // The three-second pause has begun (the text comes just before it): a
+    // line typed now ends it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Clock::time_point typed = Clock::now();
+    game.keys({"look", "Enter"});
+    ASSERT_TRUE(game.wait_for(kFirstRoom, 5.0)) << game.text();
+    EXPECT_LT(seconds_since(typed), 2.0) << "the Enter did not end the pause";
+    // Typed ahead, the line is shown again after its prompt, and played.
+    ASSERT_TRUE(game.wait_for("\n>look\n" + kFirstRoom, 5.0)) << game.text();
+    ASSERT_TRUE(press(game, {"score", "Enter"}, "Your alignment puts you in the category of", 5.0));
+    const std::string text = screen_lines(game.screen());
+    EXPECT_NE(text.find("\n>score\nYou are Sam the cool!\n"), std::string::npos)
+        << "the console showed the line after its prompt, once:\n" << text;
+    // The room text is one line, which the console wraps at its 80th column.
+    const std::string room = kFirstRoomLine1 + " " + kFirstRoomLine2;
+    EXPECT_NE(text.find("\n" + room.substr(0, 80) + "\n" + room.substr(80) + "\n"), std::string::npos) << text;
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Thanks for playing! :)", 5.0));
+}
+
+TEST(WineConsole, PlainModeGivesTheConsoleBackAsItWasOnCtrlC) {
+    Folder folder;
+    TmuxConsole game(under_wine(BLUEDOT_KEEPER, "'" + kGame + "' --plain"), folder.path());
+    ASSERT_TRUE(game.wait_for(kPressAnyKey, 30.0)) << game.text();
+    ASSERT_TRUE(press(game, {"Enter"}, "The only way you can afford a copy"));
+    ASSERT_TRUE(press(game, {"C-c"}, wine_test::ended_line(0), 10.0));
+    std::string before;
+    std::string after;
+    for (const std::string& row : game.screen().rows()) {
+        if (row.rfind("before: ", 0) == 0) before = row.substr(8);
+        if (row.rfind("after: ", 0) == 0) after = row.substr(7);
+    }
+    ASSERT_FALSE(before.empty()) << game.text();
+    EXPECT_EQ(after, before) << "the console's modes and colours after Ctrl-C";
+}
+
 }  // namespace
