@@ -132,35 +132,23 @@ void attack(Game& game, int opponent) {
     }
     // The dog joins in only when the player's own blow was turned aside.
     if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
-        colour(game, Colour::DarkGrey);
-        say(game, "Dog BITES ", opponent, " in the knee!", 1);
+        say(game, Colour::DarkGrey, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
-}
-
-// A label in the colour of the moment, then a figure in its own colour.
-void figure(Game& game, std::string_view label, Colour figure_colour, double value) {
-    print_inline(game, label);
-    colour(game, figure_colour);
-    print_number(game, value);
 }
 
 // Where the fight stands, after the player's attack of every exchange.
 void status_lines(Game& game, int opponent) {
     const GameState& s = game.state;
-    colour(game, Colour::LightGrey);
-    print(game, "");
-    colour(game, Colour::DarkGrey);
-    figure(game, "Your Hit Points:", Colour::White, s.hit_points);
-    colour(game, Colour::LightGrey);
-    figure(game, "/", Colour::White, s.max_hit_points);
-    print(game, "");
-    colour(game, Colour::DarkGrey);
-    print_inline(game, "The ");
-    print_inline(game, object_name(game, opponent));
-    figure(game, "'s Hit Points:", Colour::LightGrey, s.opponent_hit_points);
-    print(game, "");
-    print(game, "");
+    tell(game, {{Colour::LightGrey, ""},
+                Said::figure(Colour::DarkGrey, "Your Hit Points:", Colour::White, s.hit_points),
+                Said::figure(Colour::LightGrey, "/", Colour::White, s.max_hit_points),
+                {""},
+                Said::open(Colour::DarkGrey, "The "),
+                Said::open(object_name(game, opponent)),
+                Said::figure("'s Hit Points:", Colour::LightGrey, s.opponent_hit_points),
+                {""},
+                {""}});
 }
 
 // A blow the player takes, softened by what the player wears.
@@ -169,14 +157,10 @@ void take_blow(Game& game, double size) {
     set16(s.hit_points, s.hit_points - size + s.armor);
 }
 
+// The opponent's taunt, the words in brown.
 void says(Game& game, int opponent, std::string_view words) {
-    print_inline(game, "The ");
-    print_inline(game, object_name(game, opponent));
-    print_inline(game, " says,'");
-    colour(game, Colour::Brown);
-    print_inline(game, words);
-    colour(game, Colour::LightGrey);
-    print(game, "'");
+    tell(game, {Said::open("The "), Said::open(object_name(game, opponent)), Said::open(" says,'"),
+                Said::open(Colour::Brown, words), Said(Colour::LightGrey, "'")});
 }
 
 // The opponent's answer: every test that holds has its say, so a roll of 6
@@ -226,16 +210,13 @@ void heals(Game& game, int opponent) {
     GameState& s = game.state;
     if (s.hit_points < 50 && s.magic_points >= 5) {
         add16(s.magic_points, -5);
-        colour(game, Colour::Yellow);
-        say(game, "You cast HEAL...", 1);
-        colour(game, Colour::LightGrey);
-        say(game, "Your wounds healed somewhat.", 1);
+        say(game, Colour::Yellow, "You cast HEAL...", 1);
+        say(game, Colour::LightGrey, "Your wounds healed somewhat.", 1);
         add16(s.hit_points, 25);
     }
     if (s.opponent_hit_points < 50) {
         s.opponent_hit_points += 15;
-        colour(game, Colour::Yellow);
-        say(game, "The ", opponent, " cast HEAL...");
+        say(game, Colour::Yellow, "The ", opponent, " cast HEAL...");
         colour(game, Colour::LightGrey);
         pause(game, 1);
         say(game, "Their wounds have been healed somewhat.", 1);
@@ -259,11 +240,8 @@ Next rewards(Game& game, int opponent) {
         s.hit_points = s.max_hit_points;
         add16(s.max_magic_points, 10);
         s.magic_points = s.max_magic_points;
-        print_inline(game, "You gained");
-        print_number(game, s.kill_experience);
-        print_inline(game, "experience points and");
-        print_number(game, gold);
-        print(game, "gold coins.");
+        tell(game, {Said::open("You gained"), Said::number(s.kill_experience), Said::open("experience points and"),
+                    Said::number(gold), {"gold coins."}});
         s.gold += gold;
     }
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
@@ -280,13 +258,13 @@ Next fight(Game& game, int opponent) {
     for (;;) {
         if (game.fight_may_go_on && !game.fight_may_go_on()) return Next::GameOver;
         colour(game, Colour::LightGrey);
-        s.roll = static_cast<int16_t>(game.random.draw(25));
+        roll_die(game, 25);
         say(game, "You are fighting ", opponent, "...");
         print(game, ">");
         attack(game, opponent);
         status_lines(game, opponent);
 
-        s.roll = static_cast<int16_t>(game.random.draw(50));
+        roll_die(game, 50);
         s.taunt_roll = game.random.draw(100);
         reply(game, opponent);
         print(game, "");

@@ -1,4 +1,4 @@
-#include "core/game.hpp"
+#include "core/say.hpp"
 
 namespace bluedot {
 

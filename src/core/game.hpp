@@ -40,46 +40,17 @@ struct Game {
 // starting place. Empty when it worked; else what is wrong with the text.
 std::optional<std::string> load_world(Game& game);
 
-// Short words for the console operations, as the handlers use them.
-inline void colour(Game& game, Colour c) { game.console.set_colour(c); }
-inline void print(Game& game, std::string_view text) { game.console.print_line(text); }
-inline void print_inline(Game& game, std::string_view text) { game.console.print_inline(text); }
-inline void print_number(Game& game, double value) { game.console.print_inline(format_number(value)); }
-inline void pause(Game& game, int seconds) { game.console.pause(seconds); }
-// The object row's display name, "" for row 0 or a row out of the table.
+// The display name of an object row, "" for row 0 or a row out of the table.
 inline const std::string& object_name(const Game& game, int row) {
     return game.world.objects[(row >= 0 && row <= Row::Last) ? row : 0].name;
 }
 inline int16_t& location(Game& game, int row) { return game.state.object_location[row]; }
 
-// The one way the game says a line: the text and a line end, then a pause of
-// that many seconds (none for 0), the game's usual pace.
-inline void say(Game& game, std::string_view text, int seconds = 0) {
-    print(game, text);
-    if (seconds > 0) pause(game, seconds);
-}
-// A line with an object's display name between two texts ("You missed " N
-// ".").
-inline void say(Game& game, std::string_view before, int row, std::string_view after, int seconds = 0) {
-    print_inline(game, before);
-    print_inline(game, object_name(game, row));
-    say(game, after, seconds);
-}
-// A command answered in one line: play goes on at the next command.
-inline Next answer(Game& game, std::string_view text, int seconds = 0) {
-    say(game, text, seconds);
-    return Next::NextCommand;
-}
-
-// A line of speech: who speaks in light grey, the words in dark grey, the
-// closing quote in light grey again ("Jock says,'...'").
-inline void speech(Game& game, std::string_view speaker, std::string_view words) {
-    colour(game, Colour::LightGrey);
-    print_inline(game, speaker);
-    colour(game, Colour::DarkGrey);
-    print_inline(game, words);
-    colour(game, Colour::LightGrey);
-    say(game, "'");
+// A throw of the game's die: 1 to that many sides, kept as the state's roll,
+// where every rule that throws one keeps it (and a save keeps the last).
+inline int16_t roll_die(Game& game, int sides) {
+    game.state.roll = static_cast<int16_t>(game.random.draw(sides));
+    return game.state.roll;
 }
 
 // The orderly stop on a file error: the error, "Hit any key to return to

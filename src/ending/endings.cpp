@@ -11,20 +11,20 @@ Next checkout(Game& game) {
     }
     colour(game, Colour::LightGrey);
     if (s.gold < 22) {
-        say(game, "He scowls.", 1);
-        say(game, "You don't have enough money!", 1);
-        say(game, "'Out of my store, you jerk off!'", 1);
-        say(game, "You are thrown head first out of Video Stop.", 1);
+        tell(game, {{"He scowls.", 1},
+                    {"You don't have enough money!", 1},
+                    {"'Out of my store, you jerk off!'", 1},
+                    {"You are thrown head first out of Video Stop.", 1},
+                    {"Go get some more cash before the store closes!", 1}});
         s.room = Room::NorthByPets;
-        say(game, "Go get some more cash before the store closes!", 1);
         return Next::NextCommand;
     }
     s.gold -= 22;
-    say(game, "You have successfully purchased Hamster Adventures!", 1);
-    say(game, "Thomas will be wetting his pants over this for weeks, man!", 1);
-    say(game, "Great going, man!", 1);
-    print(game, "");
-    say(game, "THE END", 2);
+    tell(game, {{"You have successfully purchased Hamster Adventures!", 1},
+                {"Thomas will be wetting his pants over this for weeks, man!", 1},
+                {"Great going, man!", 1},
+                {""},
+                {"THE END", 2}});
     game.console.clear_screen();
     return final_statistics(game);
 }
@@ -36,39 +36,26 @@ Next caught_ending(Game& game) {
 
 Next final_statistics(Game& game) {
     const GameState& s = game.state;
-    print(game, "");
-    print(game, "Your final stats were:");
-    print(game, "");
-    print_inline(game, "Hit points: ");
-    colour(game, Colour::DarkGrey);
-    print_number(game, s.hit_points);
-    colour(game, Colour::LightGrey);
-    print_inline(game, "/");
-    colour(game, Colour::DarkGrey);
-    print(game, format_number(s.max_hit_points));
-    colour(game, Colour::LightGrey);
-    print_inline(game, "Gold coins:");
-    colour(game, Colour::DarkGrey);
-    print_number(game, s.gold);
-    colour(game, Colour::LightGrey);
-    print_inline(game, "     Experience (exp):");
-    colour(game, Colour::DarkGrey);
-    print(game, format_number(s.experience));
-    colour(game, Colour::LightGrey);
-    print_inline(game, "Score:");
-    colour(game, Colour::DarkGrey);
-    print(game, format_number(s.score));
-    colour(game, Colour::LightGrey);
-    print(game, "");
-    say(game, "Great going, man!", 1);
-    print(game, "");
-    print(game, "THE END");
-    print(game, "");
-    colour(game, Colour::LightGreen);
-    print(game, kContactAddress);
     // The program ends as quit ends it: the statistics stay on the screen
     // for a pause that a key cuts short, and no command is read after them.
-    pause(game, 5);
+    tell(game, {{""},
+                {"Your final stats were:"},
+                {""},
+                Said::figure("Hit points: ", Colour::DarkGrey, s.hit_points),
+                Said::figure(Colour::LightGrey, "/", Colour::DarkGrey, s.max_hit_points),
+                {""},
+                Said::figure(Colour::LightGrey, "Gold coins:", Colour::DarkGrey, s.gold),
+                Said::figure(Colour::LightGrey, "     Experience (exp):", Colour::DarkGrey, s.experience),
+                {""},
+                Said::figure(Colour::LightGrey, "Score:", Colour::DarkGrey, s.score),
+                {""},
+                {Colour::LightGrey, ""},
+                {"Great going, man!", 1},
+                {""},
+                {"THE END"},
+                {""},
+                {Colour::LightGreen, kContactAddress},
+                Said::pause(5)});
     return Next::GameOver;
 }
 

@@ -27,41 +27,33 @@ constexpr std::array<std::string_view, 15> kCallerLines = {
     "I hate your mother, too!",
 };
 
+// The player's words, in dark grey, after "You say,'".
 void caller_line(Game& game) {
-    game.state.roll = static_cast<int16_t>(game.random.draw(static_cast<int>(kCallerLines.size())));
-    print(game, kCallerLines[static_cast<std::size_t>(game.state.roll - 1)]);
-    colour(game, Colour::LightGrey);
+    const int line = roll_die(game, static_cast<int>(kCallerLines.size()));
+    tell(game, {Said::open(Colour::LightGrey, "You say,'"),
+                {Colour::DarkGrey, kCallerLines[static_cast<std::size_t>(line - 1)]},
+                Said::colour(Colour::LightGrey)});
 }
 
-void noise(Game& game, std::string_view sound) {
-    colour(game, Colour::LightCyan);
-    print(game, sound);
-}
+// What the line sounds like, in light cyan.
+void noise(Game& game, std::string_view sound, int seconds = 0) { say(game, Colour::LightCyan, sound, seconds); }
 
 void ringing(Game& game, std::string_view rest) {
     noise(game, "(ring, ring!)");
-    colour(game, Colour::LightGrey);
-    print_inline(game, "It's ");
-    colour(game, Colour::DarkGrey);
-    print_inline(game, "RINGING");
-    colour(game, Colour::LightGrey);
-    say(game, rest, 1);
+    tell(game, {Said::open(Colour::LightGrey, "It's "), Said::open(Colour::DarkGrey, "RINGING"),
+                {Colour::LightGrey, rest, 1}});
 }
 
 Next hung_up_awesome(Game& game) {
-    noise(game, "(click!)");
-    pause(game, 2);
-    colour(game, Colour::LightGrey);
-    say(game, "Man, that was awesome, baby!", 1);
-    return Next::NextCommand;
+    noise(game, "(click!)", 2);
+    return answer(game, Colour::LightGrey, "Man, that was awesome, baby!", 1);
 }
 
 // The dealer has his say and hangs up.
 void dealer_answers(Game& game, std::string_view words, int seconds) {
     speech(game, "The voice answers,'", words);
     pause(game, seconds);
-    noise(game, "(click...)");
-    pause(game, 1);
+    noise(game, "(click...)", 1);
 }
 
 // The dealer's question ends in "? " on the screen, and the answer is typed
@@ -75,16 +67,8 @@ std::optional<std::string> answer_back(Game& game) {
 
 Next wrong_number_call(Game& game) {
     ringing(game, " man!");
-    print(game, "");
-    colour(game, Colour::LightGrey);
-    print_inline(game, "Voice: ");
-    colour(game, Colour::White);
-    say(game, "'Hello?'", 1);
-    colour(game, Colour::LightGrey);
-    print_inline(game, "You say,'");
-    colour(game, Colour::DarkGrey);
+    tell(game, {{""}, Said::open(Colour::LightGrey, "Voice: "), {Colour::White, "'Hello?'", 1}});
     caller_line(game);
-    colour(game, Colour::LightGrey);
     say(game, ".'", 1);
     speech(game, "Voice: '", "Who is this?!");
     pause(game, 1);
@@ -92,17 +76,12 @@ Next wrong_number_call(Game& game) {
 }
 
 Next jennys_call(Game& game) {
-    noise(game, "(someone answers!)");
-    pause(game, 1);
+    noise(game, "(someone answers!)", 1);
     speech(game, "Voice: '", "Jenny here...");
     pause(game, 1);
-    colour(game, Colour::LightGrey);
-    print_inline(game, "You say,'");
-    colour(game, Colour::DarkGrey);
     caller_line(game);
     // She cuts in before the player has finished: no closing quote.
     pause(game, 2);
-    colour(game, Colour::LightGrey);
     pause(game, 1);
     speech(game, "Jenny says,'", "What, baby? What'd I do??");
     pause(game, 1);
@@ -112,52 +91,35 @@ Next jennys_call(Game& game) {
 Next dealers_call(Game& game) {
     GameState& s = game.state;
     ringing(game, ", man!");
-    noise(game, "(someone answers!)");
-    pause(game, 1);
-    colour(game, Colour::LightGrey);
-    print_inline(game, "A voice says,'");
-    colour(game, Colour::DarkGrey);
-    print_inline(game, "Is this ");
-    print_inline(game, s.player_name);
-    print_inline(game, "?");
-    colour(game, Colour::LightGrey);
-    say(game, "'", 1);
-
-    colour(game, Colour::DarkGrey);
-    print_inline(game, "FUCK!");
-    colour(game, Colour::LightGrey);
-    print_inline(game, " What do you say back");
-    std::optional<std::string> answer = answer_back(game);
-    if (!answer) return Next::GameOver;
-    s.phone_answer = *answer;
+    noise(game, "(someone answers!)", 1);
+    tell(game, {Said::open(Colour::LightGrey, "A voice says,'"), Said::open(Colour::DarkGrey, "Is this "),
+                Said::open(s.player_name), Said::open("?"), {Colour::LightGrey, "'", 1},
+                Said::open(Colour::DarkGrey, "FUCK!"), Said::open(Colour::LightGrey, " What do you say back")});
+    std::optional<std::string> typed = answer_back(game);
+    if (!typed) return Next::GameOver;
+    s.phone_answer = *typed;
     if (s.phone_answer != "yes") {
         dealer_answers(game, "Who is this? How'd you get my number?", 1);
-        colour(game, Colour::LightGrey);
-        say(game, "Damn!", 1);
-        return Next::NextCommand;
+        return answer(game, Colour::LightGrey, "Damn!", 1);
     }
 
     speech(game, "The voice answers,'", "Good. Did you wack Sally yet?");
-    print(game, "");
-    colour(game, Colour::LightGrey);
-    print_inline(game, "What do you say back");
-    answer = answer_back(game);
-    if (!answer) return Next::GameOver;
-    s.phone_answer = *answer;
+    tell(game, {{""}, Said::open(Colour::LightGrey, "What do you say back")});
+    typed = answer_back(game);
+    if (!typed) return Next::GameOver;
+    s.phone_answer = *typed;
     if (s.phone_answer != "yes") {
         dealer_answers(game, "Don't call back until the job's done.", 1);
         return Next::NextCommand;
     }
     if (s.drugie_deal_done == 0) {
         dealer_answers(game, "Don't lie to me. I've got men all over the place!", 1);
-        colour(game, Colour::LightGrey);
-        say(game, "You are feeling very nervous!", 1);
-        say(game, "You'd better get out of town before he comes looking for you!", 2);
+        tell(game, {{Colour::LightGrey, "You are feeling very nervous!", 1},
+                    {"You'd better get out of town before he comes looking for you!", 2}});
         return Next::NextCommand;
     }
     dealer_answers(game, "Good job, man. Find the drugs in the tree house near the park.", 2);
-    colour(game, Colour::LightGrey);
-    say(game, "Alright! Now let's go get the drugs!", 1);
+    say(game, Colour::LightGrey, "Alright! Now let's go get the drugs!", 1);
     // The dealer has his men put them there, whoever had them before.
     location(game, Row::Drugs) = Room::Treehouse;
     return Next::NextCommand;

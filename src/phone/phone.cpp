@@ -34,18 +34,12 @@ void deposit_coin(Game& game) {
         speech(game, "The pay phone beeps,'", "Please deposit 50 more cents.");
     }
     game.state.gold -= kCallCost;
-    colour(game, Colour::Brown);
-    say(game, "You deposit .50 cents into the pay phone.", 1);
-    print(game, "");
+    tell(game, {{Colour::Brown, "You deposit .50 cents into the pay phone.", 1}, {""}});
 }
 
 Next busy_signal(Game& game) {
-    colour(game, Colour::DarkGrey);
-    print_inline(game, "FUCK! ");
-    colour(game, Colour::LightGrey);
-    say(game, "The phone's fucking busy!", 1);
-    colour(game, Colour::LightCyan);
-    say(game, "(click)", 1);
+    tell(game, {Said::open(Colour::DarkGrey, "FUCK! "), {Colour::LightGrey, "The phone's fucking busy!", 1},
+                {Colour::LightCyan, "(click)", 1}});
     return Next::NextCommand;
 }
 
@@ -56,31 +50,24 @@ Next pay_phone(Game& game) {
     // The phone asks until it gets an area code it knows, a coin each time.
     for (;;) {
         deposit_coin(game);
-        colour(game, Colour::DarkGrey);
-        print_inline(game, "Enter number to dial (area code first):");
-        colour(game, Colour::Yellow);
+        tell(game, {Said::open(Colour::DarkGrey, "Enter number to dial (area code first):"), Said::colour(Colour::Yellow)});
         std::optional<std::string> number = game.console.read_line("", false);
         if (!number) return Next::GameOver;
         s.dialed_number = *number;
         if (is_one_of(std::string_view(s.dialed_number).substr(0, 3), kAreaCodes)) break;
-        colour(game, Colour::LightGrey);
-        print(game, "");
-        say(game, "Invalid area code. Valid ones are 480,520,602 and 928.", 1);
+        tell(game, {{Colour::LightGrey, ""}, {"Invalid area code. Valid ones are 480,520,602 and 928.", 1}});
     }
 
     if (is_one_of(s.dialed_number, kJennysNumber)) return jennys_call(game);
 
-    colour(game, Colour::LightCyan);
-    say(game, "(the phone is ready...)", 1);
-    colour(game, Colour::LightGrey);
+    tell(game, {{Colour::LightCyan, "(the phone is ready...)", 1}, Said::colour(Colour::LightGrey)});
 
     if (s.dialed_number.size() > kDealerMarkAt && s.dialed_number[kDealerMarkAt] == kDealerMark) {
         s.command.object = Row::Drugie;
         return dealers_call(game);
     }
 
-    s.roll = static_cast<int16_t>(game.random.draw(10));
-    if (s.roll >= 4) return busy_signal(game);
+    if (roll_die(game, 10) >= 4) return busy_signal(game);
     return wrong_number_call(game);
 }
 

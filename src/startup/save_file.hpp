@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.hpp"
+#include "core/say.hpp"
 
 namespace bluedot {
 

@@ -1,6 +1,6 @@
 #include "startup/startup.hpp"
 
-#include <initializer_list>
+#include <string>
 
 #include "core/credits.hpp"
 #include "startup/save_file.hpp"
@@ -12,17 +12,13 @@ namespace {
 // its lowest three bits, so the screen stays black.
 constexpr Colour kBackground = Colour::DarkGrey;
 
-void print_lines(Game& game, std::initializer_list<const char*> lines) {
-    for (const char* line : lines) print(game, line);
-}
-
 // Every page ends the same way; false when the input has ended.
 bool press_any_key(Game& game) {
-    print(game, "");
-    colour(game, Colour::Yellow);
-    print(game, "*** Press any key ***");
+    tell(game, {{""}, {Colour::Yellow, "*** Press any key ***"}});
     auto key = game.console.wait_key();
     if (!key) return false;
+    // Kept as the game has it: the key that turns the page is left as the
+    // command line.
     game.state.command.line = *key;
     return true;
 }
@@ -34,47 +30,53 @@ void title(Game& game) {
     console.set_colours(Colour::DarkGrey, kBackground);
     console.clear_screen();
     console.set_colours(Colour::DarkGrey, kBackground);
-    colour(game, Colour::LightRed);
-    print(game, "Blue Dot Markdown");
-    colour(game, Colour::LightMagenta);
-    print_inline(game, "*** ");
-    colour(game, Colour::Magenta);
-    print_inline(game, std::string("Version ") + kVersion + " ");
-    colour(game, Colour::LightMagenta);
-    print(game, "***");
-    colour(game, Colour::White);
-    print_inline(game, "By");
-    colour(game, Colour::LightGrey);
-    print_inline(game, ":");
-    colour(game, kBackground);
-    print(game, kAuthorCredit);
+    const std::string version = std::string("Version ") + kVersion + " ";
+    tell(game, {{Colour::LightRed, "Blue Dot Markdown"},
+                Said::open(Colour::LightMagenta, "*** "),
+                Said::open(Colour::Magenta, version),
+                {Colour::LightMagenta, "***"},
+                Said::open(Colour::White, "By"),
+                Said::open(Colour::LightGrey, ":"),
+                {kBackground, kAuthorCredit}});
     // Kept as the game has it: light grey set on both sides of the blank line.
     console.set_colours(Colour::LightGrey, kBackground);
     print(game, "");
     console.set_colours(Colour::LightGrey, kBackground);
 }
 
+// The story so far, in three pages; the second and third start with a blank
+// line in light grey.
 bool introduction(Game& game) {
-    print_lines(game, {"You are in search of the latest", "bargain at Speaksville Mall when",
-                       "it hits you! Your brother Thomas", "wants the latest video game for",
-                       "his Gamestar console. The game, 'Hamster", "Adventures' costs $50 and you only",
-                       "have $35. That is $15 more than you", "have on hand."});
+    tell(game, {{"You are in search of the latest"},
+                {"bargain at Speaksville Mall when"},
+                {"it hits you! Your brother Thomas"},
+                {"wants the latest video game for"},
+                {"his Gamestar console. The game, 'Hamster"},
+                {"Adventures' costs $50 and you only"},
+                {"have $35. That is $15 more than you"},
+                {"have on hand."}});
     if (!press_any_key(game)) return false;
     print(game, "");
     game.console.set_colours(Colour::LightGrey, kBackground);
-    print_lines(game, {"The only way you can afford a copy", "is to locate a pricing gun with the",
-                       "'Blue Dot Markdown' label affixed", "to it. One of the managers of the",
-                       "video game store in the mall has", "this label -- but you forgot to",
-                       "ask your brother who was on shift", "today!"});
+    tell(game, {{"The only way you can afford a copy"},
+                {"is to locate a pricing gun with the"},
+                {"'Blue Dot Markdown' label affixed"},
+                {"to it. One of the managers of the"},
+                {"video game store in the mall has"},
+                {"this label -- but you forgot to"},
+                {"ask your brother who was on shift"},
+                {"today!"}});
     if (!press_any_key(game)) return false;
     print(game, "");
     game.console.set_colours(Colour::LightGrey, kBackground);
-    print_lines(game, {"Too late to turn back, you'll need", "to ask around and use your wits",
-                       "to both dodge the security cameras", "(relabeling a priced item is a",
-                       "misdemeanor!) and label the game", "before the day is over!"});
-    print(game, "");
-    colour(game, Colour::LightGreen);
-    print(game, "Good luck!");
+    tell(game, {{"Too late to turn back, you'll need"},
+                {"to ask around and use your wits"},
+                {"to both dodge the security cameras"},
+                {"(relabeling a priced item is a"},
+                {"misdemeanor!) and label the game"},
+                {"before the day is over!"},
+                {""},
+                {Colour::LightGreen, "Good luck!"}});
     return press_any_key(game);
 }
 
@@ -82,20 +84,9 @@ bool introduction(Game& game) {
 // input has ended.
 std::optional<std::string> saved_game_question(Game& game) {
     for (;;) {
-        colour(game, Colour::LightGrey);
-        print_inline(game, "Are you playing a saved game? ");
-        colour(game, kBackground);
-        print_inline(game, "(");
-        colour(game, Colour::White);
-        print_inline(game, "y");
-        colour(game, Colour::LightGrey);
-        print_inline(game, "/");
-        colour(game, Colour::White);
-        print_inline(game, "n");
-        colour(game, kBackground);
-        print_inline(game, ")");
-        colour(game, Colour::LightGrey);
-        print_inline(game, ":");
+        tell(game, {Said::open(Colour::LightGrey, "Are you playing a saved game? "), Said::open(kBackground, "("),
+                    Said::open(Colour::White, "y"), Said::open(Colour::LightGrey, "/"), Said::open(Colour::White, "n"),
+                    Said::open(kBackground, ")"), Said::open(Colour::LightGrey, ":")});
         auto answer = game.console.read_line("", false);
         if (!answer) return std::nullopt;
         if (*answer == "y" || *answer == "n") return answer;
@@ -134,11 +125,11 @@ Next new_game(Game& game) {
     auto title_typed = game.console.read_line("", false);
     if (!title_typed) return Next::GameOver;
     s.player_title = *title_typed;
-    pause(game, 1);
-    print(game, "");
-    say(game, "Alright, you're ready to rock, man!", 1);
-    print(game, "Remember, find the game and price it with the");
-    say(game, "blue dot markdown before the mall closes!", 3);
+    tell(game, {Said::pause(1),
+                {""},
+                {"Alright, you're ready to rock, man!", 1},
+                {"Remember, find the game and price it with the"},
+                {"blue dot markdown before the mall closes!", 3}});
     game.console.clear_screen();
     set_new_game_values(s);
     return Next::ShowRoom;

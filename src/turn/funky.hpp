@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/game.hpp"
+#include "core/say.hpp"
 
 namespace bluedot {
 

@@ -6,26 +6,21 @@ namespace bluedot {
 namespace {
 
 Next jock_blocks(Game& game) {
-    colour(game, Colour::LightGrey);
-    say(game, "The Jock stops you!", 1);
+    say(game, Colour::LightGrey, "The Jock stops you!", 1);
     speech(game, "Jock says,'", "What the fuck are you doing looking at my girlfriend?");
     return Next::NextCommand;
 }
 
 Next run_over(Game& game) {
-    colour(game, Colour::LightGrey);
-    say(game, "FUCK!", 1);
-    colour(game, Colour::LightCyan);
-    say(game, "(honk! honk! SCREEEEECCCCHHHH!)", 2);
-    colour(game, Colour::LightGrey);
-    say(game, "You were run over by a car, too late for it to stop!", 2);
-    say(game, "Well, you died...", 2);
+    tell(game, {{Colour::LightGrey, "FUCK!", 1},
+                {Colour::LightCyan, "(honk! honk! SCREEEEECCCCHHHH!)", 2},
+                {Colour::LightGrey, "You were run over by a car, too late for it to stop!", 2},
+                {"Well, you died...", 2}});
     return final_statistics(game);
 }
 
 Next old_man_blocks(Game& game) {
-    colour(game, Colour::LightGrey);
-    print(game, "The Old Man stops you.");
+    say(game, Colour::LightGrey, "The Old Man stops you.");
     speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
     pause(game, 1);
     return Next::NextCommand;
@@ -35,8 +30,7 @@ Next old_man_blocks(Game& game) {
 // exit test always answers first. Kept as the game has it, for a map that
 // gets one.
 Next punk_blocks(Game& game) {
-    colour(game, Colour::LightGrey);
-    say(game, "The punk stops you!", 1);
+    say(game, Colour::LightGrey, "The punk stops you!", 1);
     speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
     pause(game, 1);
     return Next::NextCommand;
@@ -51,17 +45,13 @@ Next go_handler(Game& game) {
     const int target = game.world.exits[s.room][direction];
     if (target == 0) return answer(game, "You can't go that way.");
     if (direction == Row::North && location(game, Row::Jock) == s.room) return jock_blocks(game);
-    if (s.room == Room::Crosswalk) {
-        s.roll = static_cast<int16_t>(game.random.draw(10));
-        if (s.roll >= 8) return run_over(game);
-    }
+    if (s.room == Room::Crosswalk && roll_die(game, 10) >= 8) return run_over(game);
     if (s.room == Room::NorthByPets && direction == Row::West && location(game, Row::OldMan) == s.room)
         return old_man_blocks(game);
     if (s.room == Room::FredsMart && direction == Row::West && location(game, Row::Punk) == s.room)
         return punk_blocks(game);
     s.room = static_cast<int16_t>(target);
-    colour(game, Colour::White);
-    say(game, "You move ", direction, "...", 1);
+    say(game, Colour::White, "You move ", direction, "...", 1);
     return Next::ShowRoom;
 }
 

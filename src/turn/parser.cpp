@@ -1,6 +1,7 @@
 #include "turn/parser.hpp"
 
-#include <array>
+#include <iterator>
+#include <string_view>
 
 #include "combat/combat.hpp"
 #include "core/credits.hpp"
@@ -78,6 +79,8 @@ std::optional<Handler> system_command(const Game& game) {
     if (is_one_of(line, {"score", "sc"})) return show_score;
     if (is_one_of(line, {"look", "lk"})) return look;
     if (is_one_of(line, {"in", "inv", "inve", "inven", "invent", "inventory"})) return show_inventory;
+    // Kept as the game has it: "toggle" is asked twice, on either side of
+    // the quit words, once for each state of the funky display.
     if (line == "toggle" && game.state.funky_display == 0) return toggle_funky;
     if (is_one_of(line, {"quit", "bye", "goodbye", "good bye", "exit"})) return quit_game;
     if (line == "toggle" && game.state.funky_display == 1) return toggle_funky;
@@ -103,24 +106,65 @@ int16_t find_object(const Game& game) {
     return object;
 }
 
-// Verb number to handler; row 0 is never used.
-constexpr std::array<Handler, kVerbCount + 1> kDispatch = {
-    nullptr,        go_handler,     get_object,  get_object,  drop_object, wield_object, unwield_object,
-    wear_object,    remove_object,  use_object,  climb,       examine,     read_object,  buy,
-    sell,           eat,            drink,       kill,        say_refusal, say_refusal,  go_handler,
+// Each verb of the world by the word the player types. Climb, examine and
+// read also answer whole-line phrases about scenery, so they run without a
+// noun from the object table.
+struct VerbHandler {
+    std::string_view word;
+    Handler handler;
+    bool needs_object;
 };
+constexpr VerbHandler kVerbHandlers[] = {
+    {"go", go_handler, true},        {"get", get_object, true},          {"take", get_object, true},
+    {"drop", drop_object, true},     {"wield", wield_object, true},      {"unwield", unwield_object, true},
+    {"wear", wear_object, true},     {"remove", remove_object, true},    {"use", use_object, true},
+    {"climb", climb, false},         {"examine", examine, false},        {"read", read_object, false},
+    {"buy", buy, true},              {"sell", sell, true},               {"eat", eat, true},
+    {"drink", drink, true},          {"kill", kill, true},               {"say", say_refusal, true},
+    {"talk", say_refusal, true},     {"enter", go_handler, true},
+};
+
+// Read against the built-in text at build time: every verb the world knows
+// has one handler here, and every word here is one verb of the world.
+consteval bool each_verb_has_one_handler() {
+    auto handlers = [](std::string_view word) {
+        int count = 0;
+        for (const VerbHandler& entry : kVerbHandlers) count += entry.word == word ? 1 : 0;
+        return count;
+    };
+    auto verbs = [](std::string_view word) {
+        int count = 0;
+        for (int verb = 1; verb <= kVerbCount; ++verb) count += kBuiltInWorld.verb(verb) == word ? 1 : 0;
+        return count;
+    };
+    for (int verb = 1; verb <= kVerbCount; ++verb)
+        if (handlers(kBuiltInWorld.verb(verb)) != 1) return false;
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (verbs(entry.word) != 1) return false;
+    return true;
+}
+static_assert(each_verb_has_one_handler(), "the verbs of the world text and their handlers disagree");
+
+const VerbHandler& handler_of(std::string_view verb) {
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (entry.word == verb) return entry;
+    return kVerbHandlers[0];  // never reached: every verb has its handler
+}
 
 }  // namespace
 
 void split_words(ParsedCommand& command) {
     const std::string& line = command.line;
-    // A line without blanks loses its first character.
+    // Kept as the game has it: entry k is the whole line up to its k-th
+    // blank, not the k-th word, and a line without blanks loses its first
+    // character.
     std::size_t last_blank = first_character_size(line);
     int entry = 1;
     for (std::size_t position = 1; position <= line.size(); ++position) {
         if (line[position - 1] != ' ') continue;
-        // A line with more blanks than entries keeps its first 24 splits and
-        // its last word in the last entry; nothing past the list is touched.
+        // Kept as the game has it: a line with more blanks than entries keeps
+        // its first 24 splits and its last word in the last entry; nothing
+        // past the list is touched.
         if (entry < kWordEntries) command.words[entry++] = line.substr(0, position - 1);
         last_blank = position;
     }
@@ -140,28 +184,23 @@ Next parse_command(Game& game) {
         print(game, "I don't understand you.");
         return Next::NextCommand;
     }
+    const VerbHandler& verb = handler_of(game.world.verbs[command.verb]);
     command.object = find_object(game);
-    if (command.object == 0 && command.verb != Verb::Climb && command.verb != Verb::Examine &&
-        command.verb != Verb::Read) {
+    if (command.object == 0 && verb.needs_object) {
         print(game, "You can't do that here.");
         return Next::NextCommand;
     }
-    return kDispatch[command.verb](game);
+    return verb.handler(game);
 }
 
 Next quit_game(Game& game) {
     game.console.clear_screen();
-    colour(game, Colour::LightGrey);
-    print(game, "Thanks for playing! :)");
-    colour(game, Colour::LightGreen);
-    say(game, kContactAddress, 5);
+    tell(game, {{Colour::LightGrey, "Thanks for playing! :)"}, {Colour::LightGreen, kContactAddress, 5}});
     return Next::GameOver;
 }
 
 Next say_refusal(Game& game) {
-    colour(game, Colour::LightRed);
-    print(game, "I don't understand your command.");
-    return Next::NextCommand;
+    return answer(game, Colour::LightRed, "I don't understand your command.");
 }
 
 }  // namespace bluedot

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/game.hpp"
+#include "core/say.hpp"
 
 namespace bluedot {
 

@@ -8,28 +8,17 @@ namespace bluedot {
 namespace {
 
 void show_exits(Game& game) {
-    colour(game, Colour::Brown);
-    print_inline(game, "<");
-    colour(game, Colour::LightGrey);
-    for (int direction = Row::North; direction <= Row::Down; ++direction) {
-        if (game.world.exits[game.state.room][direction] > 0) {
-            colour(game, Colour::White);
-            print_inline(game, "   ");
-            print_inline(game, object_name(game, direction));
-        }
-    }
-    colour(game, Colour::Brown);
-    print(game, "   >");
-    colour(game, Colour::LightGrey);
-    print(game, "");
+    tell(game, {Said::open(Colour::Brown, "<"), Said::colour(Colour::LightGrey)});
+    for (int direction = Row::North; direction <= Row::Down; ++direction)
+        if (game.world.exits[game.state.room][direction] > 0)
+            tell(game, {Said::open(Colour::White, "   "), Said::open(object_name(game, direction))});
+    tell(game, {{Colour::Brown, "   >"}, {Colour::LightGrey, ""}});
 }
 
 void show_objects(Game& game) {
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         if (location(game, row) != game.state.room) continue;
-        colour(game, Colour::DarkGrey);
-        print_inline(game, object_name(game, row));
-        print(game, ".");
+        tell(game, {Said::open(Colour::DarkGrey, object_name(game, row)), {"."}});
     }
 }
 
@@ -41,8 +30,7 @@ bool uncle_fred_event(Game& game) {
           location(game, Row::PricingGun) == Location::Carried))
         return false;
     s.gun_lesson = 1;
-    colour(game, Colour::LightGrey);
-    say(game, "Uncle Fred looks at your pricing gun.", 1);
+    say(game, Colour::LightGrey, "Uncle Fred looks at your pricing gun.", 1);
     speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
     pause(game, 2);
     say(game, "Fred takes the pricing gun and shows you how to use it.", 1);
@@ -62,8 +50,7 @@ void dog_event(Game& game) {
 void stoned_event(Game& game) {
     GameState& s = game.state;
     if (s.stoned != 1) return;
-    s.roll = static_cast<int16_t>(game.random.draw(35));
-    if (s.roll > 25) {
+    if (roll_die(game, 35) > 25) {
         say(game, "Man, you feel stoned off your feet!", 1);
         say(game, "'Elephant power!!!'", 1);
         say(game, "You hop around on all fours!", 1);
@@ -75,14 +62,12 @@ void stoned_event(Game& game) {
 bool security_event(Game& game) {
     GameState& s = game.state;
     if (s.sign_egged != 1) return false;
-    s.roll = static_cast<int16_t>(game.random.draw(50));
-    if (s.roll < 48) return false;
-    colour(game, Colour::LightRed);
-    say(game, "Shit! Here comes security!", 1);
-    print(game, "You shouldn't have egged Berky's!");
-    colour(game, Colour::LightGrey);
-    pause(game, 1);
-    say(game, "Well, game over, man!", 1);
+    if (roll_die(game, 50) < 48) return false;
+    tell(game, {{Colour::LightRed, "Shit! Here comes security!", 1},
+                {"You shouldn't have egged Berky's!"},
+                Said::colour(Colour::LightGrey),
+                Said::pause(1),
+                {"Well, game over, man!", 1}});
     return true;
 }
 
@@ -93,10 +78,7 @@ Next show_room(Game& game) {
     const RoomRecord& room = game.world.rooms[s.room];
     if (s.dog_follows == 1) {
         location(game, Row::Dog) = s.room;
-        colour(game, Colour::DarkGrey);
-        print_inline(game, "Dog follows you ");
-        print_inline(game, object_name(game, s.command.object));
-        say(game, "...", 1);
+        say(game, Colour::DarkGrey, "Dog follows you ", s.command.object, "...", 1);
     }
     if (s.funky_display == 1) {
         print_funky(game, room.title);
@@ -112,18 +94,12 @@ Next show_room(Game& game) {
         print_funky(game, game.exits_label);
     }
     if (s.funky_display == 0) {
-        colour(game, Colour::White);
-        print(game, room.title);
-        colour(game, Colour::LightGrey);
-        print(game, room.description);
-        colour(game, Colour::LightGrey);  // kept as the game has it: set twice
-        print_inline(game, game.exits_label);
+        // Kept as the game has it: light grey set twice.
+        tell(game, {{Colour::White, room.title}, {Colour::LightGrey, room.description},
+                    Said::open(Colour::LightGrey, game.exits_label)});
     }
     show_exits(game);
-    if (s.room == Room::OutsideMall) {
-        colour(game, Colour::Yellow);
-        print(game, "Type 'toggle' to toggle funky display on or off");
-    }
+    if (s.room == Room::OutsideMall) say(game, Colour::Yellow, "Type 'toggle' to toggle funky display on or off");
     if ((s.room == Room::ByBerkys || s.room == Room::InsideBerkys) && s.sign_egged == 1)
         print(game, "There are eggs splattered all over the sign here.");
     show_objects(game);
@@ -148,9 +124,7 @@ Next next_command(Game& game) {
     colour(game, Colour::LightGrey);
     stoned_event(game);
     if (security_event(game)) return caught_ending(game);
-    colour(game, Colour::Brown);
-    print_inline(game, ">");
-    colour(game, Colour::LightGrey);
+    tell(game, {Said::open(Colour::Brown, ">"), Said::colour(Colour::LightGrey)});
     std::optional<std::string> line = game.console.read_command_line();
     if (!line) return Next::GameOver;
     s.command.line = std::move(*line);

@@ -1,4 +1,3 @@
-#include "verbs/answer.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

@@ -1,7 +1,6 @@
 #include <string_view>
 #include <vector>
 
-#include "verbs/answer.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {
@@ -196,8 +195,7 @@ Next too_stoned(Game& game) {
         colour(game, letter_colours[letter]);
         print_inline(game, word.substr(letter, 1));
     }
-    colour(game, Colour::LightGrey);
-    say(game, " to examine anything up close!", 1);
+    say(game, Colour::LightGrey, " to examine anything up close!", 1);
     return Next::NextCommand;
 }
 
@@ -215,10 +213,7 @@ Next examine(Game& game) {
         print(game, "You can't examine that here (or you don't see it).");
         return Next::NextCommand;
     }
-    if (s.stoned == 1) {
-        s.roll = static_cast<int16_t>(game.random.draw(35));
-        if (s.roll > 25) return too_stoned(game);
-    }
+    if (s.stoned == 1 && roll_die(game, 35) > 25) return too_stoned(game);
     for (const Phrase& phrase : phrases()) {
         if (!matches(phrase, s.room, s.command.line)) continue;
         tell(game, phrase.answer);

@@ -75,9 +75,8 @@ Next wield_object(Game& game) {
         s.wielding = 1;
         location(game, row) = Location::Wielded;
         print(game, "Feels ackward, but ok...");
-        print_inline(game, "You wield ");
-        print_inline(game, object_name(game, row));
-        return answer(game, ".");
+        say(game, "You wield ", row, ".");
+        return Next::NextCommand;
     }
     // With the clip in hand the pistol is loaded and wielded straight from
     // wherever it is, the floor of the room included.
@@ -110,9 +109,8 @@ Next wear_object(Game& game) {
         location(game, row) = Location::Worn;
         s.armor = worn_armor(s);
         print(game, "A bit ackward, but ok...");
-        print_inline(game, "You wear ");
-        print_inline(game, object_name(game, row));
-        return answer(game, ".");
+        say(game, "You wear ", row, ".");
+        return Next::NextCommand;
     }
     return answer(game, "You can't wear that.");
 }
@@ -123,9 +121,8 @@ Next remove_object(Game& game) {
     if (location(game, row) == Location::Worn) {
         location(game, row) = Location::Carried;
         s.armor = worn_armor(s);
-        print_inline(game, "You remove ");
-        print_inline(game, object_name(game, row));
-        return answer(game, ".");
+        say(game, "You remove ", row, ".");
+        return Next::NextCommand;
     }
     return answer(game, "You can't remove that.");
 }

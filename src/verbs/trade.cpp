@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "ending/ending.hpp"
-#include "verbs/answer.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {
@@ -142,19 +141,16 @@ Next sell_drugs(Game& game) {
 // way of Sally.
 Next sell_at_video_stop(Game& game, int row) {
     GameState& s = game.state;
-    s.roll = static_cast<int16_t>(game.random.draw(50));
-    print_inline(game, "You sold ");
-    print_inline(game, object_name(game, row));
-    print_inline(game, " for");
-    print_number(game, s.roll);
-    print(game, "gold coins.");
+    const int price = roll_die(game, 50);
+    tell(game, {Said::open("You sold "), Said::open(object_name(game, row)), Said::open(" for"), Said::number(price),
+                {"gold coins."}});
     // John takes it off the player's body or out of the weapon hand as
     // well: nothing is left wielded, and it shields nobody any more.
     if (location(game, row) == Location::Wielded) s.wielding = 0;
     location(game, row) = Location::held_by(Row::Sally);
     s.armor = worn_armor(s);
     s.items_carried -= 1;
-    s.gold += s.roll;
+    s.gold += price;
     pause(game, 1);
     tell(game, {{"Since John is the Senior Manager at Video Stop, he takes possession"}, {"of your goods!", 1}});
     return Next::NextCommand;

@@ -149,10 +149,7 @@ Next use_object(Game& game) {
 Next climb(Game& game) {
     GameState& s = game.state;
     if (s.room == Room::NearLargeTree) {
-        colour(game, Colour::White);
-        print(game, "You climb up the tree...");
-        colour(game, Colour::LightGrey);
-        pause(game, 1);
+        tell(game, {{Colour::White, "You climb up the tree..."}, Said::colour(Colour::LightGrey), Said::pause(1)});
         s.room = Room::Treehouse;
         return Next::ShowRoom;
     }

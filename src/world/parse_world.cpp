@@ -1,91 +1,65 @@
-#include "world/world.hpp"
-
 #include <vector>
+
+#include "world/world.hpp"
 
 namespace bluedot {
 namespace {
 
-struct Item {
-    bool is_text = false;
-    std::string text;
-    long number = 0;
-};
+std::string at_item(std::size_t item) { return "item " + std::to_string(item) + ": "; }
 
-// Splits the text into its quoted texts and unsigned numbers, in order.
-// Commas, blanks and line breaks outside quotes only separate items.
-std::optional<std::string> tokenize(std::string_view source, std::vector<Item>& items) {
-    std::size_t i = 0;
-    auto where = [&] { return "item " + std::to_string(items.size() + 1) + ": "; };
-    while (i < source.size()) {
-        const char c = source[i];
-        if (c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            ++i;
-            continue;
+// Every item of the text, or what is wrong with the first one at fault.
+std::optional<std::string> read_items(std::string_view source, std::vector<WorldItem>& items) {
+    WorldItems reader(source);
+    for (;;) {
+        const WorldItem item = reader.next();
+        const std::string where = at_item(items.size() + 1);
+        switch (item.kind) {
+            case WorldItem::Kind::Text:
+            case WorldItem::Kind::Number: items.push_back(item); break;
+            case WorldItem::Kind::End: return std::nullopt;
+            case WorldItem::Kind::Unclosed: return where + "a text has no closing quote";
+            case WorldItem::Kind::TooLarge: return where + "number too large";
+            case WorldItem::Kind::Unexpected: return where + "unexpected character '" + std::string(item.text) + "'";
+            // The item was read whole; it is the one at fault.
+            case WorldItem::Kind::NoSeparator: return where + "no separator after it";
         }
-        if (c == '"') {
-            const auto end = source.find('"', i + 1);
-            if (end == std::string_view::npos) return where() + "a text has no closing quote";
-            items.push_back({true, std::string(source.substr(i + 1, end - i - 1)), 0});
-            i = end + 1;
-        } else if (c >= '0' && c <= '9') {
-            long value = 0;
-            while (i < source.size() && source[i] >= '0' && source[i] <= '9') {
-                value = value * 10 + (source[i] - '0');
-                if (value > 32767) return where() + "number too large";
-                ++i;
-            }
-            items.push_back({false, std::string(), value});
-        } else {
-            return where() + "unexpected character '" + std::string(1, c) + "'";
-        }
-        if (i < source.size() && source[i] != ',' && source[i] != ' ' && source[i] != '\n' &&
-            source[i] != '\r' && source[i] != '\t')
-            return "item " + std::to_string(items.size()) + ": no separator after it";
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> parse_world(std::string_view text, WorldData& world) {
-    std::vector<Item> items;
-    if (auto error = tokenize(text, items)) return error;
+    using namespace WorldLayout;
+    std::vector<WorldItem> items;
+    if (auto error = read_items(text, items)) return error;
 
-    std::size_t next = 0;
-    auto take_text = [&](std::string& into) -> std::optional<std::string> {
-        if (next >= items.size()) return "item " + std::to_string(next + 1) + ": missing (the text ends early)";
-        if (!items[next].is_text) return "item " + std::to_string(next + 1) + ": a text was expected";
-        into = items[next++].text;
-        return std::nullopt;
-    };
-    auto take_number = [&](int16_t& into, long limit) -> std::optional<std::string> {
-        if (next >= items.size()) return "item " + std::to_string(next + 1) + ": missing (the text ends early)";
-        if (items[next].is_text) return "item " + std::to_string(next + 1) + ": a number was expected";
-        if (items[next].number > limit)
-            return "item " + std::to_string(next + 1) + ": " + std::to_string(items[next].number) +
-                   " is out of range";
-        into = static_cast<int16_t>(items[next++].number);
-        return std::nullopt;
-    };
+    // Each item of the kind its place wants: the texts, then the starting
+    // places (any 16-bit number) and the exits (a room, or 0 for none).
+    const std::size_t wanted = kTexts + kNumbers;
+    for (std::size_t at = 0; at < wanted; ++at) {
+        const std::string where = at_item(at + 1);
+        if (at >= items.size()) return where + "missing (the text ends early)";
+        const bool text_due = at < static_cast<std::size_t>(kTexts);
+        if (text_due && items[at].kind != WorldItem::Kind::Text) return where + "a text was expected";
+        if (!text_due && items[at].kind != WorldItem::Kind::Number) return where + "a number was expected";
+        const int limit = at < static_cast<std::size_t>(exit_item(1, Row::North)) ? 32767 : Room::Last;
+        if (!text_due && items[at].number > limit) return where + std::to_string(items[at].number) + " is out of range";
+    }
+    if (items.size() > wanted) return at_item(wanted + 1) + "more items than the world holds";
 
+    auto text_at = [&](int item) { return std::string(items[static_cast<std::size_t>(item)].text); };
+    auto number_at = [&](int item) { return static_cast<int16_t>(items[static_cast<std::size_t>(item)].number); };
     for (int row = 1; row <= Row::Last; ++row) {
-        ObjectRecord& object = world.objects[row];
-        for (std::string* field : {&object.name, &object.noun, &object.description})
-            if (auto error = take_text(*field)) return error;
+        world.objects[row] = {text_at(object_item(row, Name)), text_at(object_item(row, Noun)),
+                              text_at(object_item(row, Description))};
+        world.initial_locations[row] = number_at(start_item(row));
     }
     for (int room = 1; room <= Room::Last; ++room) {
-        for (std::string* field : {&world.rooms[room].title, &world.rooms[room].description})
-            if (auto error = take_text(*field)) return error;
-    }
-    for (int verb = 1; verb <= kVerbCount; ++verb)
-        if (auto error = take_text(world.verbs[verb])) return error;
-    for (int row = 1; row <= Row::Last; ++row)
-        if (auto error = take_number(world.initial_locations[row], 32767)) return error;
-    for (int room = 1; room <= Room::Last; ++room)
+        world.rooms[room] = {text_at(room_item(room, Title)), text_at(room_item(room, RoomDescription))};
         for (int direction = Row::North; direction <= Row::Down; ++direction)
-            if (auto error = take_number(world.exits[room][direction], Room::Last)) return error;
-    if (next != items.size())
-        return "item " + std::to_string(next + 1) + ": more items than the world holds";
+            world.exits[room][direction] = number_at(exit_item(room, direction));
+    }
+    for (int verb = 1; verb <= kVerbCount; ++verb) world.verbs[verb] = text_at(verb_item(verb));
     return std::nullopt;
 }
 

@@ -1,8 +1,9 @@
 // The built-in world text, held to its rules: the item counts and order, the
-// game's own quoted texts letter for letter, the tables, the lengths, the
-// 80-column layout of every description, and the map's two-way exits. The
-// tables below are written from the game's rules, not read back from the
-// program.
+// game's own quoted texts letter for letter, the starting places, the map,
+// the lengths, the 80-column layout of every description, and the map's
+// two-way exits. Every row's noun, every room's title and the verbs are held
+// to the text by the build itself (the names in world.hpp and the parser's
+// verb table); what is left is written here, by name, from the game's rules.
 
 #include <gtest/gtest.h>
 
@@ -18,44 +19,6 @@
 namespace bluedot {
 namespace {
 
-// ---------------------------------------------------------------------------
-// A scanner of our own, so that the item count does not lean on parse_world.
-
-struct RawItems {
-    std::vector<std::string> texts;
-    std::vector<long> numbers;
-    int texts_after_numbers = 0;
-    std::vector<std::string> faults;
-};
-
-RawItems scan(std::string_view source) {
-    RawItems items;
-    std::size_t i = 0;
-    while (i < source.size()) {
-        const char c = source[i];
-        if (c == '"') {
-            const auto end = source.find('"', i + 1);
-            if (end == std::string_view::npos) {
-                items.faults.push_back("unclosed text at offset " + std::to_string(i));
-                break;
-            }
-            items.texts.emplace_back(source.substr(i + 1, end - i - 1));
-            if (!items.numbers.empty()) ++items.texts_after_numbers;
-            i = end + 1;
-        } else if (c >= '0' && c <= '9') {
-            long value = 0;
-            while (i < source.size() && source[i] >= '0' && source[i] <= '9') value = value * 10 + (source[i++] - '0');
-            items.numbers.push_back(value);
-        } else if (c == ',' || c == ' ' || c == '\n' || c == '\r') {
-            ++i;
-        } else {
-            items.faults.push_back(std::string("stray character '") + c + "' at offset " + std::to_string(i));
-            ++i;
-        }
-    }
-    return items;
-}
-
 const WorldData& built_in_world() {
     static const WorldData world = [] {
         WorldData parsed;
@@ -68,124 +31,130 @@ const WorldData& built_in_world() {
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
+int opposite(int direction) {
+    switch (direction) {
+        case Row::North: return Row::South;
+        case Row::South: return Row::North;
+        case Row::East: return Row::West;
+        case Row::West: return Row::East;
+        case Row::Up: return Row::Down;
+        default: return Row::Up;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The tables as the rules give them.
 
+// Each row: the name it shows and where it starts.
 struct ObjectRow {
+    int row;
     const char* name;
-    const char* noun;
     int16_t location;
 };
 
-// Rows 1..43.
-const std::array<ObjectRow, 43> kObjects = {{
-    {"North", "north", 99},
-    {"South", "south", 99},
-    {"East", "east", 99},
-    {"West", "west", 99},
-    {"Up", "up", 99},
-    {"Down", "down", 99},
-    {"Cherry Slurpie", "slurpie", 49},
-    {"Turkey Sandwhich", "sandwhich", 1025},
-    {"Heavy duty Stapler", "stapler", 20},
-    {"Industrial Pricing Gun", "gun", 12},
-    {"#2 Pencil", "pencil", 1023},
-    {"Trash Can lid", "lid", 42},
-    {"Eggs", "eggs", 50},
-    {"Blue Dot Markdown", "tag", 24},
-    {"Rock", "rock", 45},
-    {"Hamster Adventures", "hamster", 9},
-    {"Gamestar", "gamestar", 10},
-    {"Surge protector", "protector", 19},
-    {"S-Video cable", "cable", 11},
-    {"DVD player", "player", 20},
-    {"Carved Elephant", "elephant", 24},
-    {"Sally", "sally", 9},
-    {"John", "john", 34},
-    {"Old Man", "man", 5},
-    {"Old Woman", "woman", 5},
-    {"Kid", "kid", 8},
-    {"Punk", "punk", 49},
-    {"Dog", "dog", 6},
-    {"Cat", "cat", 6},
-    {"Chicken", "chicken", 7},
-    {"Globe", "globe", 23},
-    {"Jock", "jock", 14},
-    {"Cheerleader", "cheerleader", 14},
-    {"Jack Smacker", "jack", 50},
-    {"Creep", "creep", 25},
-    {"Drugie", "drugie", 40},
-    {"Sales Associate", "associate", 19},
-    {"Fred", "fred", 50},
-    {"Metal Crowbar", "crowbar", 1026},
-    {"9mm pistol", "pistol", 1036},
-    {"9mm clip", "clip", 1036},
-    {"Drugs", "drugs", 1036},
-    {"Metal detector", "detector", 22},
-}};
-
-struct RoomRow {
-    const char* title;
-    std::array<int16_t, 6> exits;  // North, South, East, West, Up, Down
+const ObjectRow kObjects[] = {
+    {Row::North, "North", Location::DirectionRow},
+    {Row::South, "South", Location::DirectionRow},
+    {Row::East, "East", Location::DirectionRow},
+    {Row::West, "West", Location::DirectionRow},
+    {Row::Up, "Up", Location::DirectionRow},
+    {Row::Down, "Down", Location::DirectionRow},
+    {Row::CherrySlurpie, "Cherry Slurpie", Room::FredsMart},
+    {Row::TurkeySandwich, "Turkey Sandwhich", Location::held_by(Row::OldWoman)},
+    {Row::Stapler, "Heavy duty Stapler", Room::RadioHouse},
+    {Row::PricingGun, "Industrial Pricing Gun", Room::VideoStopBackRoom},
+    {Row::Pencil, "#2 Pencil", Location::held_by(Row::John)},
+    {Row::TrashCanLid, "Trash Can lid", Room::ParkBenches},
+    {Row::Eggs, "Eggs", Room::FredsCounter},
+    {Row::BlueDotMarkdown, "Blue Dot Markdown", Room::CardShopCounter},
+    {Row::Rock, "Rock", Room::Treehouse},
+    {Row::HamsterAdventures, "Hamster Adventures", Room::VideoStopCounter},
+    {Row::Gamestar, "Gamestar", Room::VideoStopWesternWall},
+    {Row::SurgeProtector, "Surge protector", Room::RadioHouseCounter},
+    {Row::SVideoCable, "S-Video cable", Room::VideoStopNorthernWall},
+    {Row::DvdPlayer, "DVD player", Room::RadioHouse},
+    {Row::CarvedElephant, "Carved Elephant", Room::CardShopCounter},
+    {Row::Sally, "Sally", Room::VideoStopCounter},
+    {Row::John, "John", Room::MensStallEast},
+    {Row::OldMan, "Old Man", Room::NorthByPets},
+    {Row::OldWoman, "Old Woman", Room::NorthByPets},
+    {Row::Kid, "Kid", Room::VideoStop},
+    {Row::Punk, "Punk", Room::FredsMart},
+    {Row::Dog, "Dog", Room::PetsUnlimited},
+    {Row::Cat, "Cat", Room::PetsUnlimited},
+    {Row::Chicken, "Chicken", Room::PetsCounter},
+    {Row::Globe, "Globe", Room::CardShop},
+    {Row::Jock, "Jock", Room::CenterCourt},
+    {Row::Cheerleader, "Cheerleader", Room::CenterCourt},
+    {Row::JackSmacker, "Jack Smacker", Room::FredsCounter},
+    {Row::Creep, "Creep", Room::WomensStallSouth},
+    {Row::Drugie, "Drugie", Room::Sidewalk},
+    {Row::SalesAssociate, "Sales Associate", Room::RadioHouseCounter},
+    {Row::Fred, "Fred", Room::FredsCounter},
+    {Row::MetalCrowbar, "Metal Crowbar", Location::held_by(Row::Kid)},
+    {Row::Pistol, "9mm pistol", Location::held_by(Row::Drugie)},
+    {Row::Clip, "9mm clip", Location::held_by(Row::Drugie)},
+    {Row::Drugs, "Drugs", Location::held_by(Row::Drugie)},
+    {Row::MetalDetector, "Metal detector", Room::ByCardShop},
+};
+// The map: every way between two rooms, once; it leads back the opposite way.
+struct Corridor {
+    int from;
+    int direction;
+    int to;
 };
 
-// Rooms 1..50: the complete map.
-const std::array<RoomRow, 50> kRooms = {{
-    {"By the Pay phones (In the Food Court)", {0, 2, 0, 0, 0, 0}},
-    {"In the Food Court", {1, 0, 0, 3, 0, 0}},
-    {"West of the Food Court", {0, 4, 2, 0, 0, 0}},
-    {"North section of mall (by the Food Court)", {3, 5, 0, 0, 0, 0}},
-    {"North section of mall (by Pets Unlimited)", {4, 13, 6, 8, 0, 0}},
-    {"Inside Pets Unlimited", {0, 0, 7, 5, 0, 0}},
-    {"At the front counter (Pets Unlimited)", {0, 0, 0, 6, 0, 0}},
-    {"Inside Video Stop", {9, 10, 5, 12, 0, 0}},
-    {"At the front counter (Video Stop)", {0, 8, 0, 0, 0, 0}},
-    {"By the western wall (Video Stop)", {8, 0, 0, 11, 0, 0}},
-    {"By the northern wall (Video Stop)", {0, 0, 10, 0, 0, 0}},
-    {"In the back room (Video Stop)", {0, 0, 8, 0, 0, 0}},
-    {"North of Center Court (In Speaksville Mall)", {5, 14, 0, 0, 0, 0}},
-    {"Center Court (In Speaksville Mall)", {13, 21, 29, 15, 0, 0}},
-    {"West of Center Court (In Speaksville Mall)", {0, 0, 14, 16, 0, 0}},
-    {"West of Center Court (by Berky's)", {0, 17, 15, 46, 0, 0}},
-    {"Inside Berky's", {16, 18, 0, 0, 0, 0}},
-    {"At the front counter (Berky's)", {17, 0, 0, 0, 0, 0}},
-    {"At the front counter (Radio House)", {0, 20, 0, 0, 0, 0}},
-    {"Inside Radio House", {19, 0, 22, 0, 0, 0}},
-    {"South of Center Court (In Speaksville Mall)", {14, 22, 0, 0, 0, 0}},
-    {"South of Center Court (by The Card Shop)", {21, 0, 23, 20, 0, 0}},
-    {"Inside The Card Shop", {0, 0, 24, 22, 0, 0}},
-    {"At the front counter (The Card Shop)", {0, 0, 0, 23, 0, 0}},
-    {"Inside a stall (Women's Restroom)", {27, 0, 0, 0, 0, 0}},
-    {"At the sink (Women's Restroom)", {0, 0, 27, 0, 0, 0}},
-    {"Inside the Women's Restroom", {30, 25, 28, 26, 0, 0}},
-    {"Inside a stall (Women's Restroom)", {0, 0, 0, 27, 0, 0}},
-    {"East of Center Court (In Speaksville Mall)", {0, 0, 30, 14, 0, 0}},
-    {"East of Center Court (By the Restrooms)", {35, 27, 31, 29, 0, 0}},
-    {"East of Center Court (In Speaksville Mall)", {0, 0, 32, 30, 0, 0}},
-    {"In front of Speaksville Mall (in a parking lot)", {33, 0, 0, 31, 0, 0}},
-    {"In a parking lot (near Speaksville Mall)", {38, 32, 0, 0, 0, 0}},
-    {"Inside a stall (Men's Restroom)", {0, 0, 0, 35, 0, 0}},
-    {"Inside the Men's Restroom", {37, 30, 34, 36, 0, 0}},
-    {"At the sink (Men's Restroom)", {0, 0, 35, 0, 0, 0}},
-    {"Inside a stall (Men's Restroom)", {0, 35, 0, 0, 0, 0}},
-    {"In a parking lot (near a sidewalk)", {39, 33, 0, 0, 0, 0}},
-    {"In a crosswalk (across from a parking lot)", {0, 38, 0, 40, 0, 0}},
-    {"On a sidewalk (near the local park)", {0, 0, 39, 41, 0, 0}},
-    {"In a park (near a large oak tree)", {42, 0, 40, 0, 0, 0}},
-    {"In a park (by the benches)", {0, 41, 43, 0, 0, 0}},
-    {"In a park (by a large oak tree)", {44, 0, 0, 42, 0, 0}},
-    {"Near a large tree (in a park)", {0, 43, 0, 0, 45, 0}},
-    {"Atop the tree (in a treehouse)", {0, 0, 0, 0, 0, 44}},
-    {"Outside Speaksville Mall (in a parking lot)", {47, 0, 16, 0, 0, 0}},
-    {"In a parking lot (near Speaksville Mall)", {48, 46, 0, 0, 0, 0}},
-    {"In a parking lot (near Fred's Mart)", {0, 47, 0, 49, 0, 0}},
-    {"Inside Fred's Mart (by a slurpie machine)", {0, 50, 48, 0, 0, 0}},
-    {"At the front counter (in Fred's Mart)", {49, 0, 0, 0, 0, 0}},
-}};
-
-const std::array<const char*, 20> kVerbs = {"go",   "get",     "take", "drop", "wield", "unwield", "wear",
-                                            "remove", "use",   "climb", "examine", "read", "buy", "sell",
-                                            "eat",  "drink",   "kill", "say",  "talk",  "enter"};
+const Corridor kCorridors[] = {
+    {Room::PayPhones, Row::South, Room::FoodCourt},
+    {Room::FoodCourt, Row::West, Room::WestOfFoodCourt},
+    {Room::WestOfFoodCourt, Row::South, Room::NorthByFoodCourt},
+    {Room::NorthByFoodCourt, Row::South, Room::NorthByPets},
+    {Room::NorthByPets, Row::South, Room::NorthOfCenterCourt},
+    {Room::NorthByPets, Row::East, Room::PetsUnlimited},
+    {Room::NorthByPets, Row::West, Room::VideoStop},
+    {Room::PetsUnlimited, Row::East, Room::PetsCounter},
+    {Room::VideoStop, Row::North, Room::VideoStopCounter},
+    {Room::VideoStop, Row::South, Room::VideoStopWesternWall},
+    {Room::VideoStop, Row::West, Room::VideoStopBackRoom},
+    {Room::VideoStopWesternWall, Row::West, Room::VideoStopNorthernWall},
+    {Room::NorthOfCenterCourt, Row::South, Room::CenterCourt},
+    {Room::CenterCourt, Row::South, Room::SouthOfCenterCourt},
+    {Room::CenterCourt, Row::East, Room::EastOfCenterCourt},
+    {Room::CenterCourt, Row::West, Room::WestOfCenterCourt},
+    {Room::WestOfCenterCourt, Row::West, Room::ByBerkys},
+    {Room::ByBerkys, Row::South, Room::InsideBerkys},
+    {Room::ByBerkys, Row::West, Room::OutsideMall},
+    {Room::InsideBerkys, Row::South, Room::BerkysCounter},
+    {Room::RadioHouseCounter, Row::South, Room::RadioHouse},
+    {Room::RadioHouse, Row::East, Room::ByCardShop},
+    {Room::SouthOfCenterCourt, Row::South, Room::ByCardShop},
+    {Room::ByCardShop, Row::East, Room::CardShop},
+    {Room::CardShop, Row::East, Room::CardShopCounter},
+    {Room::WomensStallSouth, Row::North, Room::WomensRestroom},
+    {Room::WomensSink, Row::East, Room::WomensRestroom},
+    {Room::WomensRestroom, Row::North, Room::ByRestrooms},
+    {Room::WomensRestroom, Row::East, Room::WomensStallEast},
+    {Room::EastOfCenterCourt, Row::East, Room::ByRestrooms},
+    {Room::ByRestrooms, Row::North, Room::MensRestroom},
+    {Room::ByRestrooms, Row::East, Room::EastCorridor},
+    {Room::EastCorridor, Row::East, Room::InFrontOfMall},
+    {Room::InFrontOfMall, Row::North, Room::ParkingLotNearMall},
+    {Room::ParkingLotNearMall, Row::North, Room::ParkingLotNearSidewalk},
+    {Room::MensStallEast, Row::West, Room::MensRestroom},
+    {Room::MensRestroom, Row::North, Room::MensStallNorth},
+    {Room::MensRestroom, Row::West, Room::MensSink},
+    {Room::ParkingLotNearSidewalk, Row::North, Room::Crosswalk},
+    {Room::Crosswalk, Row::West, Room::Sidewalk},
+    {Room::Sidewalk, Row::West, Room::ParkNearOak},
+    {Room::ParkNearOak, Row::North, Room::ParkBenches},
+    {Room::ParkBenches, Row::East, Room::ParkByOak},
+    {Room::ParkByOak, Row::North, Room::NearLargeTree},
+    {Room::NearLargeTree, Row::Up, Room::Treehouse},
+    {Room::OutsideMall, Row::North, Room::ParkingLotNorth},
+    {Room::ParkingLotNorth, Row::North, Room::ParkingLotByFreds},
+    {Room::ParkingLotByFreds, Row::West, Room::FredsMart},
+    {Room::FredsMart, Row::South, Room::FredsCounter},
+};
 
 // Where a word ends exactly at the end of a screen line and the next word
 // follows with no blank: the room and the character position of the join.
@@ -193,7 +162,14 @@ struct Join {
     int room;
     std::size_t at;
 };
-const std::array<Join, 6> kJoins = {{{2, 80}, {8, 160}, {42, 80}, {44, 80}, {47, 80}, {48, 80}}};
+const std::array<Join, 6> kJoins = {{
+    {Room::FoodCourt, 80},
+    {Room::VideoStop, 160},
+    {Room::ParkBenches, 80},
+    {Room::NearLargeTree, 80},
+    {Room::ParkingLotNorth, 80},
+    {Room::ParkingLotByFreds, 80},
+}};
 
 std::vector<std::size_t> joins_of_room(int room) {
     std::vector<std::size_t> at;
@@ -257,44 +233,59 @@ std::vector<std::string> words_of(const std::string& text) {
 // ---------------------------------------------------------------------------
 
 TEST(WorldText, Holds249TextsThen343Numbers) {
-    const RawItems items = scan(world_text);
-    EXPECT_TRUE(items.faults.empty()) << joined(items.faults);
-    EXPECT_EQ(items.texts.size(), 249u);
-    EXPECT_EQ(items.numbers.size(), 343u);
-    EXPECT_EQ(items.texts.size() + items.numbers.size(), 592u);
-    EXPECT_EQ(items.texts_after_numbers, 0) << "every text comes before the first number";
+    // Read item by item as the loader reads it: every text before the first
+    // number, and nothing the reader stops at.
+    WorldItems reader(world_text);
+    std::size_t texts = 0;
+    std::size_t numbers = 0;
+    int texts_after_numbers = 0;
+    for (WorldItem item = reader.next(); item.kind != WorldItem::Kind::End; item = reader.next()) {
+        ASSERT_TRUE(item.kind == WorldItem::Kind::Text || item.kind == WorldItem::Kind::Number)
+            << "item " << texts + numbers + 1 << " stops the reading";
+        if (item.kind == WorldItem::Kind::Number) ++numbers;
+        if (item.kind == WorldItem::Kind::Text && numbers > 0) ++texts_after_numbers;
+        if (item.kind == WorldItem::Kind::Text) ++texts;
+    }
+    EXPECT_EQ(texts, 249u);
+    EXPECT_EQ(numbers, 343u);
+    EXPECT_EQ(texts + numbers, 592u);
+    EXPECT_EQ(texts_after_numbers, 0) << "every text comes before the first number";
     EXPECT_EQ(world_text.find(")WORLD"), std::string_view::npos);
-
-    // The same items land in the tables: the scanned texts are the objects,
-    // the rooms and the verbs in order, the numbers the locations and exits.
-    const WorldData& world = built_in_world();
-    ASSERT_EQ(items.texts.size(), 249u);
-    ASSERT_EQ(items.numbers.size(), 343u);
-    std::size_t t = 0;
-    for (int row = 1; row <= Row::Last; ++row) {
-        EXPECT_EQ(items.texts[t++], world.objects[row].name);
-        EXPECT_EQ(items.texts[t++], world.objects[row].noun);
-        EXPECT_EQ(items.texts[t++], world.objects[row].description);
-    }
-    for (int room = 1; room <= Room::Last; ++room) {
-        EXPECT_EQ(items.texts[t++], world.rooms[room].title);
-        EXPECT_EQ(items.texts[t++], world.rooms[room].description);
-    }
-    for (int verb = 1; verb <= kVerbCount; ++verb) EXPECT_EQ(items.texts[t++], world.verbs[verb]);
-    std::size_t n = 0;
-    for (int row = 1; row <= Row::Last; ++row) EXPECT_EQ(items.numbers[n++], world.initial_locations[row]);
-    for (int room = 1; room <= Room::Last; ++room)
-        for (int direction = Row::North; direction <= Row::Down; ++direction)
-            EXPECT_EQ(items.numbers[n++], world.exits[room][direction]) << "room " << room;
 }
 
-TEST(WorldText, ObjectTableNamesNounsAndStartingPlaces) {
+// The names are held to what the compiler read of the text; the game plays
+// with what the loader reads. The two readings are the same, item for item.
+TEST(WorldText, TheLoaderReadsWhatTheBuildRead) {
     const WorldData& world = built_in_world();
     for (int row = 1; row <= Row::Last; ++row) {
-        const ObjectRow& expected = kObjects[static_cast<std::size_t>(row - 1)];
-        EXPECT_EQ(world.objects[row].name, expected.name) << "row " << row;
-        EXPECT_EQ(world.objects[row].noun, expected.noun) << "row " << row;
-        EXPECT_EQ(world.initial_locations[row], expected.location) << "row " << row;
+        EXPECT_EQ(world.objects[row].name, kBuiltInWorld.object(row, WorldLayout::Name)) << "row " << row;
+        EXPECT_EQ(world.objects[row].noun, kBuiltInWorld.object(row, WorldLayout::Noun)) << "row " << row;
+        EXPECT_EQ(world.objects[row].description, kBuiltInWorld.object(row, WorldLayout::Description))
+            << "row " << row;
+        EXPECT_EQ(world.initial_locations[row], kBuiltInWorld.start(row)) << "row " << row;
+    }
+    for (int room = 1; room <= Room::Last; ++room) {
+        EXPECT_EQ(world.rooms[room].title, kBuiltInWorld.room(room, WorldLayout::Title)) << "room " << room;
+        EXPECT_EQ(world.rooms[room].description, kBuiltInWorld.room(room, WorldLayout::RoomDescription))
+            << "room " << room;
+        for (int direction = Row::North; direction <= Row::Down; ++direction) {
+            EXPECT_EQ(world.exits[room][direction], kBuiltInWorld.exit(room, direction)) << "room " << room;
+        }
+    }
+    for (int verb = 1; verb <= kVerbCount; ++verb) EXPECT_EQ(world.verbs[verb], kBuiltInWorld.verb(verb));
+    // The spare rows stay empty.
+    EXPECT_TRUE(world.verbs[21].empty());
+    EXPECT_TRUE(world.rooms[51].title.empty());
+}
+
+TEST(WorldText, ObjectNamesAndStartingPlaces) {
+    const WorldData& world = built_in_world();
+    ASSERT_EQ(std::size(kObjects), static_cast<std::size_t>(Row::Last));
+    for (std::size_t i = 0; i < std::size(kObjects); ++i) {
+        const ObjectRow& expected = kObjects[i];
+        EXPECT_EQ(expected.row, static_cast<int>(i) + 1) << "the table runs in row order";
+        EXPECT_EQ(world.objects[expected.row].name, expected.name) << "row " << expected.row;
+        EXPECT_EQ(world.initial_locations[expected.row], expected.location) << "row " << expected.row;
     }
     // The spare rows stay empty.
     EXPECT_TRUE(world.objects[0].name.empty());
@@ -302,39 +293,22 @@ TEST(WorldText, ObjectTableNamesNounsAndStartingPlaces) {
     EXPECT_EQ(world.initial_locations[44], 0);
 }
 
-TEST(WorldText, RoomTitlesAndTheMap) {
-    const WorldData& world = built_in_world();
-    for (int room = 1; room <= Room::Last; ++room) {
-        const RoomRow& expected = kRooms[static_cast<std::size_t>(room - 1)];
-        EXPECT_EQ(world.rooms[room].title, expected.title) << "room " << room;
-        for (int direction = Row::North; direction <= Row::Down; ++direction)
-            EXPECT_EQ(world.exits[room][direction], expected.exits[static_cast<std::size_t>(direction - 1)])
-                << "room " << room << " direction " << direction;
-        EXPECT_EQ(world.exits[room][0], 0);
+TEST(WorldText, TheMapIsTheseCorridorsAndNoOther) {
+    std::array<std::array<int, 7>, 61> expected{};
+    for (const Corridor& corridor : kCorridors) {
+        EXPECT_EQ(expected[corridor.from][corridor.direction], 0) << "room " << corridor.from << " listed twice";
+        expected[corridor.from][corridor.direction] = corridor.to;
+        expected[corridor.to][opposite(corridor.direction)] = corridor.from;
     }
-    EXPECT_TRUE(world.rooms[51].title.empty());
-    for (int direction = 0; direction <= Row::Down; ++direction) EXPECT_EQ(world.exits[51][direction], 0);
-}
-
-TEST(WorldText, Verbs) {
     const WorldData& world = built_in_world();
-    for (int verb = 1; verb <= kVerbCount; ++verb)
-        EXPECT_EQ(world.verbs[verb], kVerbs[static_cast<std::size_t>(verb - 1)]) << "verb " << verb;
-    EXPECT_TRUE(world.verbs[21].empty());
+    for (int room = 1; room <= 51; ++room)
+        for (int direction = 0; direction <= Row::Down; ++direction)
+            EXPECT_EQ(world.exits[room][direction], expected[room][direction])
+                << "room " << room << " direction " << direction;
 }
 
 TEST(WorldText, EveryExitLeadsBackTheOppositeWay) {
     const WorldData& world = built_in_world();
-    auto opposite = [](int direction) {
-        switch (direction) {
-            case Row::North: return Row::South;
-            case Row::South: return Row::North;
-            case Row::East: return Row::West;
-            case Row::West: return Row::East;
-            case Row::Up: return Row::Down;
-            default: return Row::Up;
-        }
-    };
     int exits = 0;
     for (int room = 1; room <= Room::Last; ++room)
         for (int direction = Row::North; direction <= Row::Down; ++direction) {
@@ -357,32 +331,32 @@ TEST(WorldText, QuotedDescriptions) {
         int number;
         std::string text;
     } cases[] = {
-        {OfObject, 1, "North is a direction."},
-        {OfObject, 2, "South is a direction."},
-        {OfObject, 3, "East is a direction."},
-        {OfObject, 4, "West is a direction."},
-        {OfObject, 5, "Up is a direction (look at the sky)."},
-        {OfObject, 6, "Down is a direction (look at the ground)."},
-        {OfObject, 12, "This lid can be worn as a shield (for deflecting projectiles)."},
-        {OfObject, 14, "This is it! The Blue Dot Markdown!"},
-        {OfObject, 16, "Here it is, 'Hamster Adventures'. Priced at $49.99."},
-        {OfObject, 21, "This is a rare carved elephant, imported from India. It has jewel encrusted" + blanks(5) + "trunks!"},
-        {OfObject, 39, "This is a deadly metal crowbar (perfect as a weapon)."},
-        {OfRoom, 2,
+        {OfObject, Row::North, "North is a direction."},
+        {OfObject, Row::South, "South is a direction."},
+        {OfObject, Row::East, "East is a direction."},
+        {OfObject, Row::West, "West is a direction."},
+        {OfObject, Row::Up, "Up is a direction (look at the sky)."},
+        {OfObject, Row::Down, "Down is a direction (look at the ground)."},
+        {OfObject, Row::TrashCanLid, "This lid can be worn as a shield (for deflecting projectiles)."},
+        {OfObject, Row::BlueDotMarkdown, "This is it! The Blue Dot Markdown!"},
+        {OfObject, Row::HamsterAdventures, "Here it is, 'Hamster Adventures'. Priced at $49.99."},
+        {OfObject, Row::CarvedElephant, "This is a rare carved elephant, imported from India. It has jewel encrusted" + blanks(5) + "trunks!"},
+        {OfObject, Row::MetalCrowbar, "This is a deadly metal crowbar (perfect as a weapon)."},
+        {OfRoom, Room::FoodCourt,
          "You are in the food court. There are many people here chowing down on food. Some"
          "pay phones are also here. To the west are more people eating food."},
-        {OfRoom, 3, "You are in the food court at Speaksville Mall. There are many people here" + blanks(7) +
+        {OfRoom, Room::WestOfFoodCourt, "You are in the food court at Speaksville Mall. There are many people here" + blanks(7) +
          "enjoying lunch. To the south lies the Northern part of Speaksville Mall. There" + blanks(2) +
          "are a few shops alongside it."},
-        {OfRoom, 8, "You are inside Video Stop, the local video game store. Your brother wants you" + blanks(3) +
+        {OfRoom, Room::VideoStop, "You are inside Video Stop, the local video game store. Your brother wants you" + blanks(3) +
          "to purchase 'Hamster Adventures', but you only have $35! You'll have to find the"
          "Blue Dot markdown and avoid the security cameras, too!"},
-        {OfRoom, 20, "You are inside Radio House at Speaksville Mall. It is filled to the brim with" + blanks(3) +
+        {OfRoom, Room::RadioHouse, "You are inside Radio House at Speaksville Mall. It is filled to the brim with" + blanks(3) +
          "the latest electronic gadgets and do-dads. To the east lies a pathway in the" + blanks(4) +
          "mall."},
-        {OfRoom, 39, "You are walking in a crosswalk against the light. You'd better hurry, before a" + blanks(2) +
+        {OfRoom, Room::Crosswalk, "You are walking in a crosswalk against the light. You'd better hurry, before a" + blanks(2) +
          "car comes along and runs you over!"},
-        {OfRoom, 46, "You are outside in a parking lot near Speaksville Mall. It extends north near" + blanks(3) +
+        {OfRoom, Room::OutsideMall, "You are outside in a parking lot near Speaksville Mall. It extends north near" + blanks(3) +
          "Fred's Mart, the local quickie mart owned by your uncle."},
     };
     for (const auto& c : cases) {

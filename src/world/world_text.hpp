@@ -1,4 +1,5 @@
-#include "world/world.hpp"
+#pragma once
+#include <string_view>
 
 namespace bluedot {
 
@@ -7,7 +8,7 @@ namespace bluedot {
 // where each object starts; and the exits of every room (North, South, East,
 // West, Up, Down). Long texts carry filling blanks so that they break between
 // words on an 80-column screen.
-const std::string_view world_text = R"WORLD(
+inline constexpr std::string_view world_text = R"WORLD(
 "North","north","North is a direction."
 "South","south","South is a direction."
 "East","east","East is a direction."
