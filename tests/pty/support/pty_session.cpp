@@ -27,6 +27,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// At a wait's end, how many more reads take what had already arrived (a
+// game that writes without end still lets the wait end).
+constexpr int kLastReads = 64;
+
 void write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -218,17 +222,19 @@ PtySession::~PtySession() {
     close_fd(status_);
 }
 
-void PtySession::pump(int timeout_ms) {
+bool PtySession::pump(int timeout_ms) {
     int* sources[] = {&output_fd_, &report_, &status_};
     std::string* sinks[] = {&output_, &reports_, &statuses_};
     fd_set readable;
-    if (!wait_ready({output_fd_, report_, status_}, false, timeout_ms, readable)) return;
+    if (!wait_ready({output_fd_, report_, status_}, false, timeout_ms, readable)) return false;
+    bool got = false;
     for (int i = 0; i < 3; ++i) {
         if (*sources[i] < 0 || !FD_ISSET(*sources[i], &readable)) continue;
         char bytes[65536];
         const ssize_t n = read(*sources[i], bytes, sizeof bytes);
         if (n > 0) {
             sinks[i]->append(bytes, static_cast<std::size_t>(n));
+            got = true;
         } else if (!(n < 0 && errno == EINTR)) {
             // The end of that source (a pty's master reads EIO once nobody
             // holds the terminal any more).
@@ -239,13 +245,21 @@ void PtySession::pump(int timeout_ms) {
             }
         }
     }
+    return got;
 }
 
 bool PtySession::wait_until(const std::function<bool()>& done, double seconds) {
     const auto give_up = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     while (!done()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(give_up - Clock::now()).count();
-        if (left <= 0) return false;
+        if (left <= 0) {
+            // A busy machine can keep this test from reading until its time
+            // is up: what had already arrived by then still counts.
+            for (int reads = 0; reads < kLastReads && !done(); ++reads) {
+                if (!pump(0)) break;
+            }
+            return done();
+        }
         pump(static_cast<int>(std::min<long long>(left, 20)));
     }
     return true;

@@ -97,8 +97,9 @@ public:
 
 private:
     void start(const std::function<void()>& run, Options options);
-    // Read what is there from every source, waiting at most this long.
-    void pump(int timeout_ms);
+    // Read what is there from every source, waiting at most this long;
+    // true when something was read.
+    bool pump(int timeout_ms);
     bool wait_until(const std::function<bool()>& done, double seconds);
     std::optional<std::string> take_line(std::string& from);
     bool wait_status(std::string_view word, double seconds);
