@@ -1,10 +1,12 @@
-# The folders of src/ and the direction of their includes: each folder builds
-# only on the folders named after it here and on what those build on, never
-# on one above. The game's rules sit on the core, the play loop on the rules;
-# the screen layer knows the console and file contract and nothing of the
-# game; the front ends sit on top. Each folder's library links only the
-# libraries of these folders, and the test FolderIncludes.RunDownOnly reads
-# every include of src/ against this table.
+# The folders of src/ and the direction of their includes: each folder
+# builds only on the folders named after it here and on what those build on,
+# never on one above. Each names the folders its own sources include, no
+# more: the game's rules sit on the core, the play loop on the rules; the
+# screen layer knows the console and file contract and nothing of the game;
+# the front ends sit on top. Each folder's library links the libraries named
+# here, and the test Folders.IncludesRunDownOnly reads every include of src/
+# against this table, fails on a folder named here that its folder does not
+# use, and holds the folders' drawing in docs/ARCHITECTURE.md to it.
 #
 # The build and the include check both read this file.
 
@@ -14,19 +16,21 @@ set(BLUEDOT_BELOW_world)
 set(BLUEDOT_BELOW_files)
 set(BLUEDOT_BELOW_console)
 set(BLUEDOT_BELOW_core world files console)
-# The rules, in order: each may use those before it.
+# The rules: the clock and the endings, the pay phone, the fights, the object
+# verbs, start-up and the saves.
 set(BLUEDOT_BELOW_ending core)
-set(BLUEDOT_BELOW_phone ending)
-set(BLUEDOT_BELOW_combat phone)
-set(BLUEDOT_BELOW_verbs combat)
-set(BLUEDOT_BELOW_startup verbs)
-# The play loop, the room display and the parser that hands out commands.
-set(BLUEDOT_BELOW_turn startup)
+set(BLUEDOT_BELOW_phone core)
+set(BLUEDOT_BELOW_combat core ending)
+set(BLUEDOT_BELOW_verbs core ending)
+set(BLUEDOT_BELOW_startup core)
+# The play loop, the room display and the parser that hands out commands to
+# every rule.
+set(BLUEDOT_BELOW_turn core ending phone combat verbs startup)
 # Under every front end: the wrap, the colours, the keys, the line editor.
 set(BLUEDOT_BELOW_screen console files)
 # The program around a game on a system of its own: the command line, the
 # transcript, the seed, the game on the front end's console.
-set(BLUEDOT_BELOW_program screen turn)
+set(BLUEDOT_BELOW_program core screen turn)
 # Files on a POSIX system.
 set(BLUEDOT_BELOW_posix files)
 # The front ends: each plays the whole game.

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bluedot {
@@ -39,6 +41,11 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// A seed as --seed takes it: a whole number from 0 to 4294967295 in decimal
+// digits, leading zeros allowed; none when the text is not one. The browser
+// page reads ?seed=N with it too.
+std::optional<std::uint32_t> parse_seed(std::string_view text);
 
 // A script that ran dry or gave a value out of range: the test is wrong, or
 // the game drew where it should not have.

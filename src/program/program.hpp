@@ -6,18 +6,19 @@
 // end's main only makes its files and its console, and hands over, with a
 // step of its own after play when it has one.
 
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "core/options.hpp"
+#include "program/options.hpp"
 #include "files/files.hpp"
-#include "screen/stream_console.hpp"
-#include "screen/transcript.hpp"
+#include "screen/front_end.hpp"
 
 namespace bluedot {
+
+class Transcript;
 
 // What comes before the screen is touched: help, the version, a refused
 // command line, or a transcript that cannot be written, each answered on the
@@ -28,29 +29,15 @@ std::optional<int> answer_before_play(const Options& options, Files& files, std:
 // One game on the console, seeded as the options say (else by the system).
 void play_seeded(Console& console, Files& files, const Options& options);
 
-// Nothing more to do once the game has ended.
-struct NothingAfterPlay {
-    void operator()() const {}
-};
+// The front end of the game's console, made once it is sure a game is played:
+// with colours unless the player asked for none (`colours`), with the text
+// alone when asked for (`plain`, --plain).
+using MakeFrontEnd = std::function<std::unique_ptr<FrontEnd>(bool colours, bool plain)>;
 
-// The whole program. `make_console(colours, plain)` makes the front end's
-// console, with colours unless the player asked for none, and with the text
-// alone when asked for (--plain), once it is sure a game is played; it gives a pointer to a StreamConsole with warn_if_narrow() and
-// restore(). `after_play()` comes after the game's normal end, the screen
-// given back (a window's title, say).
-template <class MakeConsole, class AfterPlay = NothingAfterPlay>
-int run_program(const std::vector<std::string_view>& arguments, Files& files, MakeConsole make_console,
-                AfterPlay after_play = {}) {
-    const Options options = parse_options(arguments);
-    std::unique_ptr<Transcript> transcript;
-    if (const std::optional<int> status = answer_before_play(options, files, transcript)) return *status;
-    const auto console = make_console(colours_wanted(std::getenv("NO_COLOR")), options.plain);
-    console->set_transcript(transcript.get());
-    console->warn_if_narrow();
-    play_seeded(*console, files, options);
-    console->restore();
-    after_play();
-    return 0;
-}
+// The whole program: the game on a StreamConsole over the front end that
+// `make_front_end` makes. `after_play()` comes after the game's normal end,
+// the screen given back (a window's title, say).
+int run_program(const std::vector<std::string_view>& arguments, Files& files, const MakeFrontEnd& make_front_end,
+                const std::function<void()>& after_play = {});
 
 }  // namespace bluedot

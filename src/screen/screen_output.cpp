@@ -1,5 +1,7 @@
 #include "screen/screen_output.hpp"
 
+#include <algorithm>
+
 #include "console/console.hpp"
 #include "screen/escapes.hpp"
 #include "screen/transcript.hpp"
@@ -22,16 +24,20 @@ void ScreenOutput::show_colour() {
     shown_colours_ = colours;
 }
 
+void ScreenOutput::remove_listener(ShownLines* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
 void ScreenOutput::clear() {
     if (style_.control_sequences) {
         show_colour();
         bytes_ += escapes::kClearScreen;
-        if (column_ > 0 && transcript_ != nullptr) transcript_->line_end();
-        if (column_ > 0 && shown_lines_ != nullptr) shown_lines_->line_end(false);
+        if (column_ > 0)
+            for (ShownLines* listener : listeners_) listener->line_end(false);
     } else if (column_ > 0) {
         end_line();
     }
-    if (shown_lines_ != nullptr) shown_lines_->cleared();
+    for (ShownLines* listener : listeners_) listener->cleared();
     column_ = 0;
     row_.clear();
     row_colours_ = shown_colours_;
@@ -60,8 +66,7 @@ void ScreenOutput::write_text(std::string_view text) {
         show_colour();
         bytes_ += c;
         row_.append(bytes_, mark, std::string::npos);
-        if (transcript_ != nullptr) transcript_->put(text.substr(i, 1));
-        if (shown_lines_ != nullptr) shown_lines_->put(text.substr(i, 1), colour_, false);
+        for (ShownLines* listener : listeners_) listener->put(text.substr(i, 1), colour_, false);
     }
 }
 
@@ -74,8 +79,7 @@ void ScreenOutput::note_line_end() {
     column_ = 0;
     row_.clear();
     row_colours_ = shown_colours_;
-    if (transcript_ != nullptr) transcript_->line_end();
-    if (shown_lines_ != nullptr) shown_lines_->line_end(wrapping_);
+    for (ShownLines* listener : listeners_) listener->line_end(wrapping_);
 }
 
 std::string ScreenOutput::take() {
@@ -205,16 +209,14 @@ void ScreenOutput::finish_edit(LineEditor& editor) {
 }
 
 void ScreenOutput::note_typed(const std::vector<std::string>& characters) {
-    if (transcript_ == nullptr && shown_lines_ == nullptr) return;
+    if (listeners_.empty()) return;
     int column = view_.start;
     for (const std::string& character : characters) {
         if (column == kScreenColumns) {
-            if (transcript_ != nullptr) transcript_->line_end();
-            if (shown_lines_ != nullptr) shown_lines_->line_end(true);
+            for (ShownLines* listener : listeners_) listener->line_end(true);
             column = 0;
         }
-        if (transcript_ != nullptr) transcript_->put(character);
-        if (shown_lines_ != nullptr) shown_lines_->put(character, colour_, true);
+        for (ShownLines* listener : listeners_) listener->put(character, colour_, true);
         ++column;
     }
 }

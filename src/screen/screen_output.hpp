@@ -16,7 +16,6 @@
 namespace bluedot {
 
 class ShownLines;
-class Transcript;
 
 class ScreenOutput {
 public:
@@ -33,10 +32,10 @@ public:
 
     void set_style(const Style& style) { style_ = style; }
     const Style& style() const { return style_; }
-    // A copy of every line shown and typed, without colours (or none).
-    void set_transcript(Transcript* transcript) { transcript_ = transcript; }
-    // The same lines, in their colours, for a front end's own record (or none).
-    void set_shown_lines(ShownLines* lines) { shown_lines_ = lines; }
+    // Every line shown and typed, in its colours, to a record of its own (the
+    // transcript, the plain text, the page's log), from now on.
+    void add_listener(ShownLines* listener) { listeners_.push_back(listener); }
+    void remove_listener(ShownLines* listener);
 
     void set_colour(Colour foreground) { colour_ = colour_number(foreground); }
     void set_colours(Colour foreground, Colour background);
@@ -101,8 +100,7 @@ private:
     void note_line_end();
 
     Style style_;
-    Transcript* transcript_ = nullptr;
-    ShownLines* shown_lines_ = nullptr;
+    std::vector<ShownLines*> listeners_;
     bool wrapping_ = false;  // the line ends because the screen wraps
     std::string bytes_;
     int colour_ = 7;

@@ -22,25 +22,10 @@ constexpr std::size_t kPipedLineBytes = 4 * kLongestLine;
 // During a pause piped lines are read ahead (to notice the end of input) up
 // to this many.
 constexpr std::size_t kPipedLinesAhead = 4096;
+constexpr FrontEnd::Nanos kNanosPerMilli = 1000000;
+constexpr FrontEnd::Nanos kNanosPerSecond = 1000 * kNanosPerMilli;
 // Where the transcript's notice is shown: light red, as the game's warnings.
 constexpr Colour kNoticeColour = Colour::LightRed;
-
-// A piped line passes through the same decoding as typed keys: control
-// characters, escape sequences and broken UTF-8 never reach the game.
-std::string typed_characters(std::string_view bytes) {
-    KeyDecoder decoder;
-    std::deque<std::string> keys;
-    decoder.feed(bytes, keys);
-    decoder.settle(keys);
-    std::string line;
-    std::size_t characters = 0;
-    for (const std::string& key : keys) {
-        if (!is_text_key(key) || characters == kLongestLine) continue;
-        line += key;
-        ++characters;
-    }
-    return line;
-}
 
 }  // namespace
 
@@ -73,36 +58,66 @@ std::vector<std::string> fit_words(std::string_view text, int width) {
     return lines;
 }
 
-void StreamConsole::set_up(const Setup& setup) {
-    keyboard_ = setup.keyboard;
-    lines_echoed_ = setup.lines_echoed && !setup.keyboard;
-    ScreenOutput::Style style = setup.style;
-    if (setup.plain) {
+namespace {
+
+// The front end is told what the game waits for while it waits, and then
+// that it waits for nothing.
+class Told {
+public:
+    Told(FrontEnd& front_end, Waiting what) : front_end_(front_end) { front_end_.waiting_for(what); }
+    ~Told() { front_end_.waiting_for(Waiting::Nothing); }
+    Told(const Told&) = delete;
+    Told& operator=(const Told&) = delete;
+
+private:
+    FrontEnd& front_end_;
+};
+
+// The front end's setup as the console keeps it: lines are echoed only where
+// there is no keyboard.
+FrontEnd::Setup kept(FrontEnd::Setup setup) {
+    setup.lines_echoed = setup.lines_echoed && !setup.keyboard;
+    return setup;
+}
+
+}  // namespace
+
+StreamConsole::StreamConsole(FrontEnd& front_end)
+    : front_(front_end), setup_(kept(front_end.setup())), piped_(kPipedLineBytes) {
+    ScreenOutput::Style style = setup_.style;
+    if (setup_.plain) {
         plain_.emplace(style.line_end);
-        screen_.set_shown_lines(&*plain_);
+        screen_.add_listener(&*plain_);
         style.control_sequences = false;
         style.colours = false;
     }
     screen_.set_style(style);
 }
 
+StreamConsole::~StreamConsole() { restore(); }
+
 void StreamConsole::set_transcript(Transcript* transcript) {
+    if (transcript_ != nullptr) screen_.remove_listener(transcript_);
     transcript_ = transcript;
-    screen_.set_transcript(transcript);
+    if (transcript_ != nullptr) screen_.add_listener(transcript_);
 }
 
-void StreamConsole::close_screen() {
+void StreamConsole::restore() {
+    if (restored_) return;
+    restored_ = true;
     screen_.close();
     if (transcript_ != nullptr) transcript_->flush();
     flush();
     screen_.set_style(ScreenOutput::Style{});
-    keyboard_ = false;
+    setup_.keyboard = false;
+    front_.restore();
 }
 
-void StreamConsole::warn_if_narrow(int width, std::string_view screen) {
+void StreamConsole::warn_if_narrow() {
+    const int width = front_.width();
     if (!screen_.style().control_sequences || width <= 0 || width >= kScreenColumns) return;
-    const std::string notice = "Laid out for 80 columns; this " + std::string(screen) + " is " + std::to_string(width) +
-                               " wide. Press a key to play on.";
+    const std::string notice = "Laid out for 80 columns; this " + std::string(front_.screen_name()) + " is " +
+                               std::to_string(width) + " wide. Press a key to play on.";
     for (const std::string& line : fit_words(notice, width)) print_line(line);
     wait_key();
 }
@@ -123,11 +138,14 @@ void StreamConsole::print_inline(std::string_view text) {
 void StreamConsole::flush() {
     std::string bytes = screen_.take();
     if (plain_) bytes = plain_->take();
-    if (!output_broken_ && !bytes.empty() && !send(bytes)) output_broken_ = true;
+    if (output_broken_ || bytes.empty()) return;
+    if (!front_.write(bytes)) output_broken_ = true;
+    // A write a stop interrupted: the screen may have changed meanwhile.
+    after_signal();
 }
 
 void StreamConsole::after_signal() {
-    if (!took_continue()) return;
+    if (!front_.took_continue()) return;
     // Back from a stop: the shell may have changed the colours.
     continued_ = true;
     screen_.forget_shown_colours();
@@ -143,14 +161,28 @@ void StreamConsole::at_prompt() {
 
 // ---- Keys -------------------------------------------------------------------
 
-StreamConsole::Ready StreamConsole::await(bool input, bool clock, int moment_ms) {
-    const Ready ready = wait_for(input, clock, moment_ms);
-    if (ready == Ready::Signal) after_signal();
-    if (ready == Ready::Failed) {
-        ended_ = true;
+// The pause's deadline and the moment are both reckoned on the front end's
+// clock, so a wake-up before either only waits again for what is left.
+StreamConsole::Ready StreamConsole::await(Wait wait) {
+    std::optional<Nanos> until;
+    if (wait.moment_ms >= 0) until = front_.now() + static_cast<Nanos>(wait.moment_ms) * kNanosPerMilli;
+    const bool by_clock = wait.clock && deadline_ && (!until || *deadline_ <= *until);
+    if (by_clock) until = deadline_;
+    switch (front_.wait_until(wait.input, until)) {
+    case FrontEnd::Woke::Input:
+        return Ready::Input;
+    case FrontEnd::Woke::Time:
+        return by_clock ? Ready::Clock : Ready::Moment;
+    case FrontEnd::Woke::Early:
+        return Ready::Moment;
+    case FrontEnd::Woke::Signal:
+        after_signal();
         return Ready::Signal;
+    case FrontEnd::Woke::Failed:
+        break;
     }
-    return ready;
+    ended_ = true;
+    return Ready::Signal;
 }
 
 void StreamConsole::push_keys(std::string_view bytes) {
@@ -170,15 +202,15 @@ void StreamConsole::settle_keys() {
 void StreamConsole::read_keys() {
     std::string bytes;
     for (;;) {
-        switch (read_input(bytes)) {
-        case Read::Bytes:
+        switch (front_.read(bytes)) {
+        case FrontEnd::Read::Bytes:
             return push_keys(bytes);
-        case Read::Interrupted:
+        case FrontEnd::Read::Interrupted:
             after_signal();
             continue;
-        case Read::Nothing:
+        case FrontEnd::Read::Nothing:
             return;
-        case Read::Ended:
+        case FrontEnd::Read::Ended:
             ended_ = true;
             return settle_keys();
         }
@@ -189,7 +221,7 @@ void StreamConsole::read_keys() {
 // its moment to show whether a sequence follows (unless told not to wait).
 void StreamConsole::drain(bool settle) {
     for (int reads = 0; reads < kDrainReads && !ended_;) {
-        const Ready ready = await(true, false, settle && decoder_.pending() ? kEscapeWaitMs : 0);
+        const Ready ready = await(Wait::input_within(settle && decoder_.pending() ? kEscapeWaitMs : 0));
         if (ready == Ready::Input) {
             read_keys();
             ++reads;
@@ -208,7 +240,7 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
     for (;;) {
         if (keys_arrived_ > before) return Wake::Key;
         if (ended_) return Wake::Ended;
-        switch (await(true, timed, decoder_.pending() ? kEscapeWaitMs : -1)) {
+        switch (await(Wait::key(timed, decoder_.pending() ? kEscapeWaitMs : -1))) {
         case Ready::Input:
             read_keys();
             break;
@@ -218,7 +250,6 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
             settle_keys();
             break;
         case Ready::Signal:
-        case Ready::Failed:
             if (until_continued && continued_) return Wake::Continued;
             break;
         }
@@ -226,7 +257,8 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
 }
 
 void StreamConsole::pause(int seconds) {
-    if (!keyboard_) return pause_piped(seconds);
+    const Told told(front_, Waiting::Pause);
+    if (!setup_.keyboard) return pause_piped(seconds);
     // Keys already waiting are queued first, so that only a new one ends the
     // pause; and they are taken before the text is shown, so that a key the
     // player presses once the text is there always counts as new, however
@@ -234,13 +266,13 @@ void StreamConsole::pause(int seconds) {
     drain(true);
     flush();
     if (ended_ || seconds <= 0) return;
-    arm_clock(seconds);
+    deadline_ = front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
     wait_for_key(true);
-    disarm_clock();
+    deadline_.reset();
 }
 
 std::string StreamConsole::poll_key() {
-    if (keyboard_) drain(false);
+    if (setup_.keyboard) drain(false);
     if (keys_.empty()) return std::string();
     std::string key = std::move(keys_.front());
     keys_.pop_front();
@@ -248,11 +280,12 @@ std::string StreamConsole::poll_key() {
 }
 
 std::optional<std::string> StreamConsole::wait_key() {
+    const Told told(front_, Waiting::Key);
     at_prompt();
     flush();
-    if (!keyboard_) {
+    if (!setup_.keyboard) {
         // From a pipe every line stands for one key.
-        std::optional<std::string> line = lines_echoed_ ? next_echoed_line(false) : next_piped_line();
+        std::optional<std::string> line = setup_.lines_echoed ? next_echoed_line(false) : next_piped_line();
         if (line && line->empty()) return std::string(keys::kEnter);
         return line;
     }
@@ -266,19 +299,21 @@ std::optional<std::string> StreamConsole::wait_key() {
 // ---- Line input ---------------------------------------------------------------
 
 std::optional<std::string> StreamConsole::read_line(std::string_view prompt, bool question_mark) {
+    const Told told(front_, Waiting::Line);
     print_inline(prompt);
     if (question_mark) print_inline("? ");
     at_prompt();
-    if (keyboard_) return edit_line(nullptr);
-    std::optional<std::string> line = lines_echoed_ ? next_echoed_line(true) : next_piped_line();
+    if (setup_.keyboard) return edit_line(nullptr);
+    std::optional<std::string> line = setup_.lines_echoed ? next_echoed_line(true) : next_piped_line();
     if (!line) return std::nullopt;
     // Echoed as if typed, so a piped game reads like a session.
-    if (!lines_echoed_) print_line(*line);
+    if (!setup_.lines_echoed) print_line(*line);
     return trim_blanks(*line);
 }
 
 std::optional<std::string> StreamConsole::read_command_line() {
-    if (!keyboard_) return read_line("", false);
+    const Told told(front_, Waiting::Command);
+    if (!setup_.keyboard) return read_line("", false);
     at_prompt();
     std::optional<std::string> line = edit_line(&history_);
     if (line) history_.add(*line);
@@ -324,44 +359,30 @@ std::optional<std::string> StreamConsole::edit_line(const History* history) {
 // One read from the input, split into lines (when not asked to wait, only if
 // something is there); true when it read anything.
 bool StreamConsole::read_piped(bool wait) {
-    if (!wait && await(true, false, 0) != Ready::Input) return false;
+    if (!wait && await(Wait::look()) != Ready::Input) return false;
     std::string bytes;
-    switch (read_input(bytes)) {
-    case Read::Interrupted:
+    switch (front_.read(bytes)) {
+    case FrontEnd::Read::Interrupted:
         after_signal();
         return false;
-    case Read::Nothing:
-        if (wait) await(true, false, -1);
+    case FrontEnd::Read::Nothing:
+        if (wait) await(Wait::input_only());
         return false;
-    case Read::Ended:
-        // The last line may lack its line end.
+    case FrontEnd::Read::Ended:
         ended_ = true;
-        if (!piped_partial_.empty()) piped_lines_.push_back(std::move(piped_partial_));
-        piped_partial_.clear();
+        piped_.end();
         return false;
-    case Read::Bytes:
+    case FrontEnd::Read::Bytes:
         break;
     }
-    for (char c : bytes) {
-        if (c == '\n') {
-            if (!piped_partial_.empty() && piped_partial_.back() == '\r') piped_partial_.pop_back();
-            piped_lines_.push_back(std::move(piped_partial_));
-            piped_partial_.clear();
-            ++piped_lines_arrived_;
-        } else if (piped_partial_.size() < kPipedLineBytes) {
-            piped_partial_ += c;
-        }
-    }
+    piped_.take(bytes);
     return true;
 }
 
 std::optional<std::string> StreamConsole::next_piped_line() {
     flush();
-    while (piped_lines_.empty() && !ended_) read_piped(true);
-    if (piped_lines_.empty()) return std::nullopt;
-    std::string line = typed_characters(piped_lines_.front());
-    piped_lines_.pop_front();
-    return line;
+    while (piped_.empty() && !ended_) read_piped(true);
+    return piped_.next();
 }
 
 // Nobody presses keys into a pipe, so the pause runs its full length; but the
@@ -373,21 +394,21 @@ std::optional<std::string> StreamConsole::next_piped_line() {
 // As with keys, the lines already typed are taken in before the text goes
 // out, so that a line sent once the text is there always counts as new.
 void StreamConsole::pause_piped(int seconds) {
-    if (lines_echoed_) {
+    if (setup_.lines_echoed) {
         for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
     }
     flush();
     if (ended_ || seconds <= 0) return;
-    const std::uint64_t before = piped_lines_arrived_;
-    arm_clock(seconds);
+    const std::uint64_t before = piped_.arrived();
+    deadline_ = front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
     for (;;) {
-        const bool read_ahead = piped_lines_.size() < kPipedLinesAhead;
-        const Ready ready = await(read_ahead, true, -1);
+        const bool read_ahead = piped_.size() < kPipedLinesAhead;
+        const Ready ready = await(Wait::clock_or_input(read_ahead));
         if (ready == Ready::Clock || ended_) break;
         if (ready == Ready::Input) read_piped(false);
-        if (ended_ || (lines_echoed_ && piped_lines_arrived_ > before)) break;
+        if (ended_ || (setup_.lines_echoed && piped_.arrived() > before)) break;
     }
-    disarm_clock();
+    deadline_.reset();
 }
 
 // A line of the terminal's own line editing. The terminal showed it where it
@@ -400,7 +421,7 @@ void StreamConsole::pause_piped(int seconds) {
 // player can see the prompt, whatever they type comes after it.
 std::optional<std::string> StreamConsole::next_echoed_line(bool show_typed_ahead) {
     for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
-    const bool typed_ahead = !piped_lines_.empty();
+    const bool typed_ahead = !piped_.empty();
     flush();
     std::optional<std::string> line = next_piped_line();
     if (!line) return std::nullopt;

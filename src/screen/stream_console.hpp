@@ -4,8 +4,8 @@
 // wrap and the colours (ScreenOutput), the key queue with the rules of
 // pauses and key waits, the line editor with recall at the command prompt,
 // and input read as lines from a pipe or a file. A front end (the terminal,
-// the browser page, the Windows console) only moves bytes and waits: it
-// implements the few hooks below.
+// the browser page, the Windows console) only moves bytes and waits: the
+// console holds it through the small FrontEnd interface.
 //
 // With a keyboard, keys join the console's own queue; a pause ends at the
 // first key that arrives after it began and leaves that key queued. Without
@@ -22,11 +22,14 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console.hpp"
+#include "screen/front_end.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"
+#include "screen/piped_lines.hpp"
 #include "screen/plain_text.hpp"
 #include "screen/screen_output.hpp"
 
@@ -40,6 +43,14 @@ std::vector<std::string> fit_words(std::string_view text, int width);
 
 class StreamConsole : public Console {
 public:
+    // On the front end's screen and keyboard, set up as it says; the front
+    // end outlives the console.
+    explicit StreamConsole(FrontEnd& front_end);
+    // The screen is closed and given back (restore), if it was not before.
+    ~StreamConsole() override;
+    StreamConsole(const StreamConsole&) = delete;
+    StreamConsole& operator=(const StreamConsole&) = delete;
+
     void set_text_mode() override {}
     void set_colour(Colour foreground) override { screen_.set_colour(foreground); }
     void set_colours(Colour foreground, Colour background) override { screen_.set_colours(foreground, background); }
@@ -54,62 +65,53 @@ public:
 
     // A screen narrower than the game's 80 columns breaks its layout: say so,
     // laid out for the screen's own width, and wait for a key before play.
-    // The screen is called what the player calls it ("terminal", "console").
-    void warn_if_narrow(int width, std::string_view screen = "terminal");
+    void warn_if_narrow();
     // A copy of the game in plain text from now on (nullptr: none).
     void set_transcript(Transcript* transcript);
-
-protected:
-    // How the front end's screen and keyboard are set up.
-    struct Setup {
-        bool keyboard = false;  // keys one by one (else lines from a pipe or a file)
-        // The lines are typed at the terminal's own line editing (canonical
-        // mode, a console's line input), which shows them as they are typed.
-        bool lines_echoed = false;
-        // The game's text alone, each line once: no colour, no control
-        // sequence (whatever the style says), a clear as a line of dashes.
-        bool plain = false;
-        ScreenOutput::Style style;
-    };
-    void set_up(const Setup& setup);
-    bool keyboard() const { return keyboard_; }
-    // The cursor on a line of its own, the screen's own colours, all sent.
-    void close_screen();
-    // The front end was interrupted by a signal: a stop and continue may lie
-    // behind it (took_continue says so).
-    void after_signal();
-    void flush();
-    // The lines shown, in their colours, to a record of the front end's own.
-    void set_shown_lines(ShownLines* lines) { screen_.set_shown_lines(lines); }
+    // Every line shown, in its colours, to a record of the front end's own
+    // as well (the browser page's log).
+    void add_listener(ShownLines* listener) { screen_.add_listener(listener); }
     // A new game on the same screen: the command lines typed so far are not
     // offered for recall any more.
     void forget_history() { history_ = History{}; }
-
-    // ---- What a front end implements --------------------------------------
-    enum class Ready { Input, Clock, Moment, Signal, Failed };
-    // Waits for input (when asked), the pause's deadline (when asked and
-    // armed) or moment_ms milliseconds (-1: no limit), whichever comes first.
-    // Signal: interrupted; Failed: no input can come any more.
-    virtual Ready wait_for(bool input, bool clock, int moment_ms) = 0;
-    // The pause's deadline, seconds from now; disarm forgets it.
-    virtual void arm_clock(int seconds) = 0;
-    virtual void disarm_clock() = 0;
-    // One read of what the input holds, appended to `bytes`. Nothing: no
-    // bytes now (a key release, say); Ended: no input will ever come again.
-    enum class Read { Bytes, Nothing, Interrupted, Ended };
-    virtual Read read_input(std::string& bytes) = 0;
-    // Sends every byte; false when nobody reads the output any more.
-    virtual bool send(std::string_view bytes) = 0;
-    // True once after the game was stopped and continued (Ctrl-Z, fg).
-    virtual bool took_continue() { return false; }
+    // Everything written so far sent on its way.
+    void flush();
+    // The cursor on a line of its own, the screen's own colours, all sent,
+    // and the front end's screen and keyboard given back as they were found.
+    // Harmless to call twice.
+    void restore();
 
 private:
+    using Nanos = FrontEnd::Nanos;
+    enum class Ready { Input, Clock, Moment, Signal };
     enum class Wake { Key, Time, Ended, Continued };
 
-    // The front end's wait, with its interruptions taken care of: a signal
-    // may mean a continue, a failure ends the input (both come back as
-    // Signal).
-    Ready await(bool input, bool clock, int moment_ms);
+    // What one wait of the front end waits for: input, the pause's deadline,
+    // a moment of so many milliseconds; named by what it is for.
+    struct Wait {
+        bool input = false;
+        bool clock = false;
+        int moment_ms = -1;  // -1: no moment
+        // Only what is there already: a wait of no length.
+        static Wait look() { return {true, false, 0}; }
+        // Input, however long it takes.
+        static Wait input_only() { return {true, false, -1}; }
+        // Input, or the end of a moment.
+        static Wait input_within(int ms) { return {true, false, ms}; }
+        // The pause's deadline, or input before it when `input`.
+        static Wait clock_or_input(bool input) { return {input, true, -1}; }
+        // A key, the pause's deadline when `timed`, the moment (-1: none)
+        // after a lone Escape.
+        static Wait key(bool timed, int moment_ms) { return {true, timed, moment_ms}; }
+    };
+
+    // The front end's wait, the pause's clock reckoned here, with its
+    // interruptions taken care of: a signal may mean a continue, a failure
+    // ends the input (both come back as Signal).
+    Ready await(Wait wait);
+    // The front end was interrupted by a signal: a stop and continue may lie
+    // behind it (took_continue says so).
+    void after_signal();
 
     // Keys.
     void read_keys();
@@ -128,21 +130,40 @@ private:
     // A line the terminal showed as it was typed: in the record, not sent.
     void note_echoed(std::string_view line);
 
+    FrontEnd& front_;
+    FrontEnd::Setup setup_;  // lines_echoed only without a keyboard; no keyboard once closed
     ScreenOutput screen_;
     Transcript* transcript_ = nullptr;
-    bool keyboard_ = false;
+    bool restored_ = false;
     bool output_broken_ = false;
     bool ended_ = false;      // nobody can type any more
     bool continued_ = false;  // stopped and continued since the last look
+    std::optional<Nanos> deadline_;  // the pause's, while one runs
     KeyDecoder decoder_;
     std::deque<std::string> keys_;
     std::uint64_t keys_arrived_ = 0;
-    std::deque<std::string> piped_lines_;
-    std::uint64_t piped_lines_arrived_ = 0;
-    std::string piped_partial_;
-    bool lines_echoed_ = false;
+    PipedLines piped_;
     std::optional<PlainText> plain_;
     History history_;
+};
+
+// A console together with the front end it runs on, for a program or a test
+// that makes one of each: the front end is made first and given back last.
+template <class Front>
+class FrontEndHeld {
+protected:
+    template <class... Arguments>
+    explicit FrontEndHeld(Arguments&&... arguments) : front_end_(std::forward<Arguments>(arguments)...) {}
+    Front front_end_;
+};
+
+template <class Front>
+class ConsoleOn : private FrontEndHeld<Front>, public StreamConsole {
+public:
+    template <class... Arguments>
+    explicit ConsoleOn(Arguments&&... arguments)
+        : FrontEndHeld<Front>(std::forward<Arguments>(arguments)...), StreamConsole(this->front_end_) {}
+    Front& front_end() { return this->front_end_; }
 };
 
 }  // namespace bluedot

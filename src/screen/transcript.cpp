@@ -2,11 +2,11 @@
 
 namespace bluedot {
 
-void Transcript::put(std::string_view character) {
+void Transcript::put(std::string_view character, int, bool) {
     if (!stopped_) pending_ += character;
 }
 
-void Transcript::line_end() {
+void Transcript::line_end(bool) {
     if (stopped_) return;
     while (!pending_.empty() && pending_.back() == ' ') pending_.pop_back();
     pending_ += '\n';

@@ -30,16 +30,21 @@ public:
     virtual void cleared() = 0;
 };
 
-class Transcript {
+// It hears the screen as every other record of its lines does: the colours
+// and the screen's own wraps make no difference to it, and a clear leaves
+// nothing in it.
+class Transcript : public ShownLines {
 public:
     // The copy goes to the end of the file of that name.
     Transcript(Files& files, std::string name) : files_(files), name_(std::move(name)) {}
 
-    // One character as the screen shows it (a UTF-8 character whole).
-    void put(std::string_view character);
+    // One character as the screen shows it, typed or not, in any colour.
+    void put(std::string_view character, int colour, bool typed) override;
     // The blanks that end a line are not worth keeping (the room texts fill
-    // their lines with them to make the screen wrap where it should).
-    void line_end();
+    // their lines with them to make the screen wrap where it should). The
+    // screen's own wrap ends a line here too.
+    void line_end(bool wrapped) override;
+    void cleared() override {}
     // Sends what came since the last flush. Once, after a write failed, the
     // notice for the player; the transcript takes nothing more after that.
     std::optional<std::string> flush();

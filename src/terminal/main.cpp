@@ -11,6 +11,6 @@
 int main(int argc, char** argv) {
     bluedot::PosixFiles files;
     return bluedot::run_program(std::vector<std::string_view>(argv + 1, argv + argc), files, [](bool colours, bool plain) {
-        return std::make_unique<bluedot::TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, colours, plain);
+        return std::make_unique<bluedot::TerminalFrontEnd>(STDIN_FILENO, STDOUT_FILENO, colours, plain);
     });
 }

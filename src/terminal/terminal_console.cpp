@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kReadChunk = 4096;
 constexpr std::int64_t kNanosPerSecond = 1000000000;
-constexpr std::int64_t kNanosPerMilli = 1000000;
 constexpr std::int64_t kNanosPerMicro = 1000;
 // A wait the kernel is asked for may end late: Linux allows a thousandth of
 // its length (5 ms on a pause 5) on top of the timer slack of 50 µs, and
@@ -83,7 +82,7 @@ termios line_modes(termios modes) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(int input_fd, int output_fd, bool colours, bool plain)
+TerminalFrontEnd::TerminalFrontEnd(int input_fd, int output_fd, bool colours, bool plain)
     : in_(input_fd), out_(output_fd) {
     tty_output_ = isatty(out_) == 1;
     modes_held_ = tty_output_ && isatty(in_) == 1 && tcgetattr(in_, &original_) == 0;
@@ -98,46 +97,41 @@ TerminalConsole::TerminalConsole(int input_fd, int output_fd, bool colours, bool
         terminal_signals::release();
         if (tty_output_) terminal_signals::hold(in_, reset_fd, &original_, nullptr);
     }
-    Setup setup;
-    setup.keyboard = modes_held_ && !plain;
-    setup.lines_echoed = modes_held_ && plain;
-    setup.plain = plain;
-    setup.style.control_sequences = tty_output_;
-    setup.style.colours = tty_output_ && colours;
+    setup_.keyboard = modes_held_ && !plain;
+    setup_.lines_echoed = modes_held_ && plain;
+    setup_.plain = plain;
+    setup_.style.control_sequences = tty_output_;
+    setup_.style.colours = tty_output_ && colours;
     // While the game holds the terminal in raw mode its output processing is
     // off, so a line end is written as carriage return and line feed.
-    setup.style.line_end = setup.keyboard ? escapes::kLineEnd : escapes::kLineFeed;
-    set_up(setup);
+    setup_.style.line_end = setup_.keyboard ? escapes::kLineEnd : escapes::kLineFeed;
 }
 
-TerminalConsole::~TerminalConsole() { restore(); }
+TerminalFrontEnd::~TerminalFrontEnd() { restore(); }
 
-void TerminalConsole::restore() {
+void TerminalFrontEnd::restore() {
     if (restored_) return;
     restored_ = true;
-    // The shell's prompt starts on a line of its own, in its own colours.
-    close_screen();
     if (modes_held_ || tty_output_) terminal_signals::release();
     if (modes_held_) tcsetattr(in_, TCSANOW, &original_);
     modes_held_ = false;
     tty_output_ = false;
 }
 
-void TerminalConsole::warn_if_narrow() {
-    if (!tty_output_) return;
+int TerminalFrontEnd::width() {
     winsize size{};
-    if (ioctl(out_, TIOCGWINSZ, &size) != 0) return;
-    StreamConsole::warn_if_narrow(size.ws_col);
+    if (!tty_output_ || ioctl(out_, TIOCGWINSZ, &size) != 0) return 0;
+    return size.ws_col;
 }
 
-bool TerminalConsole::send(std::string_view bytes) {
+bool TerminalFrontEnd::write(std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(out_, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EINTR) {
-            after_signal();
+            // A stop and continue behind it is seen at the next wait.
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             wait_ready(out_, true, -1);
         } else {
@@ -148,39 +142,28 @@ bool TerminalConsole::send(std::string_view bytes) {
     return true;
 }
 
-bool TerminalConsole::took_continue() { return terminal_signals::took_continue(); }
+bool TerminalFrontEnd::took_continue() { return terminal_signals::took_continue(); }
 
 // ---- Waiting ----------------------------------------------------------------
 
-void TerminalConsole::arm_clock(int seconds) {
-    deadline_ns_ = now_ns() + static_cast<std::int64_t>(seconds) * kNanosPerSecond;
-    clock_armed_ = true;
-}
+TerminalFrontEnd::Nanos TerminalFrontEnd::now() { return now_ns(); }
 
-void TerminalConsole::disarm_clock() { clock_armed_ = false; }
-
-// The pause's deadline and the moment are both kept on CLOCK_MONOTONIC, so
-// that a signal or a wake-up before the end only recomputes what is left,
-// and a change of the time of day changes nothing.
-TerminalConsole::Ready TerminalConsole::wait_for(bool input, bool clock, int moment_ms) {
-    const bool timed = clock && clock_armed_;
-    const bool momentary = moment_ms >= 0;
-    const std::int64_t moment_end = momentary ? now_ns() + moment_ms * kNanosPerMilli : 0;
-    const bool by_clock = timed && (!momentary || deadline_ns_ <= moment_end);
-    const std::int64_t end = by_clock ? deadline_ns_ : moment_end;
-    const bool limited = timed || momentary;
+// Every wait is one select() for the time left to it, computed afresh, so
+// that a signal or a wake-up before the end only waits again for what is
+// left, and a change of the time of day changes nothing.
+TerminalFrontEnd::Woke TerminalFrontEnd::wait_until(bool input, std::optional<Nanos> until) {
     for (;;) {
-        const std::int64_t left = limited ? std::max<std::int64_t>(end - now_ns(), 0) : -1;
-        const int ready = wait_ready(input ? in_ : -1, false, limited ? wait_short_of(left) : -1);
-        if (ready < 0) return errno == EINTR ? Ready::Signal : Ready::Failed;
-        if (ready > 0) return Ready::Input;
-        if (left == 0) return by_clock ? Ready::Clock : Ready::Moment;
+        const std::int64_t left = until ? std::max<std::int64_t>(*until - now_ns(), 0) : -1;
+        const int ready = wait_ready(input ? in_ : -1, false, until ? wait_short_of(left) : -1);
+        if (ready < 0) return errno == EINTR ? Woke::Signal : Woke::Failed;
+        if (ready > 0) return Woke::Input;
+        if (left == 0) return Woke::Time;
     }
 }
 
 // A read of nothing (a hang-up, the end of a file) or an error other than an
 // interruption ends the input.
-TerminalConsole::Read TerminalConsole::read_input(std::string& bytes) {
+TerminalFrontEnd::Read TerminalFrontEnd::read(std::string& bytes) {
     char chunk[kReadChunk];
     const ssize_t n = ::read(in_, chunk, sizeof chunk);
     if (n > 0) {

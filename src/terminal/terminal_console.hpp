@@ -13,42 +13,45 @@
 // which screen readers and braille displays follow as they do in a shell.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <termios.h>
 
 #include "screen/stream_console.hpp"
 
 namespace bluedot {
 
-class TerminalConsole : public StreamConsole {
+class TerminalFrontEnd : public FrontEnd {
 public:
     // colours: false when the player asked for none (NO_COLOR); plain: the
     // text alone (--plain).
-    TerminalConsole(int input_fd, int output_fd, bool colours = true, bool plain = false);
-    ~TerminalConsole() override;
-    TerminalConsole(const TerminalConsole&) = delete;
-    TerminalConsole& operator=(const TerminalConsole&) = delete;
+    TerminalFrontEnd(int input_fd, int output_fd, bool colours = true, bool plain = false);
+    ~TerminalFrontEnd() override;
+    TerminalFrontEnd(const TerminalFrontEnd&) = delete;
+    TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
 
-    // A terminal narrower than the game's 80 columns is told so before play.
-    void warn_if_narrow();
-    // Give the terminal back as it was found; harmless to call twice.
-    void restore();
-
-private:
-    Ready wait_for(bool input, bool clock, int moment_ms) override;
-    void arm_clock(int seconds) override;
-    void disarm_clock() override;
-    Read read_input(std::string& bytes) override;
-    bool send(std::string_view bytes) override;
+    Setup setup() const override { return setup_; }
+    Nanos now() override;
+    Woke wait_until(bool input, std::optional<Nanos> until) override;
+    Read read(std::string& bytes) override;
+    bool write(std::string_view bytes) override;
+    // The terminal's columns, when the output is one.
+    int width() override;
+    // Gives the terminal back as it was found; harmless to call twice.
+    void restore() override;
     bool took_continue() override;
 
+private:
     int in_;
     int out_;
     bool modes_held_ = false;  // raw (or, plain, line) mode on a terminal at both ends
     bool tty_output_ = false;  // control sequences may be written
     bool restored_ = false;
     termios original_{};
-    std::int64_t deadline_ns_ = 0;
-    bool clock_armed_ = false;
+    Setup setup_;
 };
+
+// The game's console on the terminal.
+using TerminalConsole = ConsoleOn<TerminalFrontEnd>;
 
 }  // namespace bluedot

@@ -3,7 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "web/page_numbers.hpp"
+#include "web/page_contract.hpp"
 
 // clang-format off
 EM_JS(int, page_stored_size, (const char* name, int length), {
@@ -26,13 +26,10 @@ namespace {
 int length_of(const std::string& text) { return static_cast<int>(text.size()); }
 
 FileError store(const std::string& name, const std::string& bytes) {
-    static const int stored = page_number("storage", "stored");
-    static const int full = page_number("storage", "full");
-    static const int off = page_number("storage", "off");
     const int outcome = page_store(name.data(), length_of(name), bytes.data(), length_of(bytes));
-    if (outcome == stored) return std::nullopt;
-    if (outcome == full) return "Browser storage full";
-    if (outcome == off) return "Browser storage is switched off";
+    if (outcome == page::kStored) return std::nullopt;
+    if (outcome == page::kStorageFull) return "Browser storage full";
+    if (outcome == page::kStorageOff) return "Browser storage is switched off";
     return "Browser storage refused the write";
 }
 

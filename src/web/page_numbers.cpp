@@ -1,10 +1,87 @@
-#include "web/page_numbers.hpp"
+// Writes the page's module of what the game and the page agree on
+// (page_contract.hpp), run by the build under node: `numbers.js` as an ES
+// module for the page, or, with --script, the same as a script that sets
+// Module.pageNumbers, for a module run under node without the page.
+#include <cstdio>
+#include <string>
+#include <string_view>
 
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
+#include "web/page_contract.hpp"
 
-// clang-format off
-EM_JS(int, page_number, (const char* group, const char* name), {
-    return Module.page.numbers[UTF8ToString(group)][UTF8ToString(name)];
-});
-// clang-format on
+namespace {
+
+namespace page = bluedot::page;
+
+// A JS string literal of any bytes.
+std::string quoted(std::string_view text) {
+    std::string out = "'";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '\'' || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "'";
+}
+
+std::string numbers_object() {
+    std::string out = "Object.freeze({\n";
+    out += "  // What a wait of the game woke on.\n";
+    out += "  wake: Object.freeze({ input: " + std::to_string(page::kWokeOnInput) +
+           ", time: " + std::to_string(page::kWokeOnTime) + " }),\n";
+    out += "  // What a write to the browser's storage came to.\n";
+    out += "  storage: Object.freeze({ stored: " + std::to_string(page::kStored) +
+           ", full: " + std::to_string(page::kStorageFull) + ", off: " + std::to_string(page::kStorageOff) +
+           ", refused: " + std::to_string(page::kStorageRefused) + " }),\n";
+    out += "})";
+    return out;
+}
+
+std::string module() {
+    std::string out = "// Made by the build from the game's own header (page_contract.hpp): what the\n"
+                      "// game and the page agree on. Not to be edited.\n";
+    out += "export const numbers = " + numbers_object() + ";\n\n";
+    out += "// What the game waits for, as its console names it.\n";
+    out += "export const WAITING = Object.freeze({";
+    for (const std::string_view name : page::kWaitingNames) {
+        out += " ";
+        out += name;
+        out += ": ";
+        out += quoted(name);
+        out += ",";
+    }
+    out += " });\n\n";
+    out += "// The marker bytes of the log's runs: FIRST_COLOUR_MARKER + c starts text in\n"
+           "// colour c; TYPED_RUN and such a byte start text the player typed.\n";
+    out += "export const FIRST_COLOUR_MARKER = " + std::to_string(page::kFirstColourMarker) + ";\n";
+    out += "export const TYPED_RUN = " + std::to_string(page::kTypedRun) + ";\n\n";
+    out += "// The bytes a terminal sends for a key the game knows, by the key's name.\n";
+    out += "export const KEY_BYTES = Object.freeze({\n";
+    for (const page::KeyBytes& key : page::kKeyBytes) out += "  " + std::string(key.key) + ": " + quoted(key.bytes) + ",\n";
+    out += "});\n\n";
+    out += "// The game's screen, which never changes its size.\n";
+    out += "export const SCREEN_COLUMNS = " + std::to_string(page::kColumns) + ";\n";
+    out += "export const SCREEN_ROWS = " + std::to_string(page::kRows) + ";\n";
+    return out;
+}
+
+std::string script() { return "Module.pageNumbers = " + numbers_object() + ";\n"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs("usage: page_numbers OUTPUT [--script]\n", stderr);
+        return 2;
+    }
+    const bool as_script = argc > 2 && std::string_view(argv[2]) == "--script";
+    const std::string text = as_script ? script() : module();
+    std::FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr) return 1;
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
+}

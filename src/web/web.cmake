@@ -16,7 +16,7 @@ endif()
 # Asyncify lets the game's blocking waits sleep on the page's promises. Its
 # stack holds every frame between main() and a wait.
 add_executable(bluedot_web ${BLUEDOT_WEB_DIR}/web_main.cpp ${BLUEDOT_WEB_DIR}/web_console.cpp
-               ${BLUEDOT_WEB_DIR}/browser_files.cpp ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
+               ${BLUEDOT_WEB_DIR}/browser_files.cpp)
 bluedot_on_folders(bluedot_web web)
 target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE
                     -sEXPORT_NAME=createBluedot -sEXPORT_ES6 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
@@ -31,6 +31,26 @@ target_link_options(bluedot_save_check PRIVATE --no-entry -sMODULARIZE -sEXPORT_
                     -sEXPORT_ES6 -sENVIRONMENT=web -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=locateFile)
 set_target_properties(bluedot_save_check PROPERTIES OUTPUT_NAME save_check RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
 
+# ---- What the game and the page agree on -------------------------------------
+# page_contract.hpp, compiled into a small program run under node, writes the
+# page's module numbers.js (and, for the browser files' tests under node, the
+# same numbers as a script). Node 20's fetch would take the program's own path
+# for an address.
+find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
+add_executable(bluedot_page_numbers ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
+bluedot_on_folders(bluedot_page_numbers web)
+target_link_options(bluedot_page_numbers PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+set_target_properties(bluedot_page_numbers PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page-numbers)
+set(BLUEDOT_NUMBERS_MODULE ${BLUEDOT_SITE}/numbers.js)
+set(BLUEDOT_NUMBERS_SCRIPT ${CMAKE_BINARY_DIR}/page_numbers_pre.js)
+add_custom_command(OUTPUT ${BLUEDOT_NUMBERS_MODULE} ${BLUEDOT_NUMBERS_SCRIPT}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${BLUEDOT_SITE}
+                   COMMAND ${BLUEDOT_NODE} --no-experimental-fetch $<TARGET_FILE:bluedot_page_numbers> ${BLUEDOT_NUMBERS_MODULE}
+                   COMMAND ${BLUEDOT_NODE} --no-experimental-fetch $<TARGET_FILE:bluedot_page_numbers> ${BLUEDOT_NUMBERS_SCRIPT} --script
+                   DEPENDS bluedot_page_numbers
+                   COMMENT "numbers.js: what the game and the page agree on")
+add_custom_target(bluedot_page_numbers_files DEPENDS ${BLUEDOT_NUMBERS_MODULE} ${BLUEDOT_NUMBERS_SCRIPT})
+
 # ---- xterm.js (and playwright-core for the tests) from the lock file -----
 set(BLUEDOT_NPM_STAMP ${BLUEDOT_NPM}/node_modules/.package-lock.json)
 add_custom_command(
@@ -42,10 +62,9 @@ add_custom_command(
   COMMENT "npm ci: xterm.js and playwright-core from the lock file")
 
 # ---- The page ---------------------------------------------------------------
-find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
 # One entry module (main.js) imports the others; index.html gets its "How
 # to play" and hints from the README and the walkthrough.
-set(BLUEDOT_PAGE_FILES main.js numbers.js colours.js settings.js keys.js wait.js log.js screen.js reading.js
+set(BLUEDOT_PAGE_FILES main.js colours.js settings.js keys.js wait.js log.js screen.js reading.js
     saves.js page.css)
 set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
 add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
@@ -66,6 +85,7 @@ add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE}/xterm.css
                            -P ${BLUEDOT_WEB_DIR}/copy_xterm.cmake
                    DEPENDS ${BLUEDOT_NPM_STAMP} ${BLUEDOT_WEB_DIR}/copy_xterm.cmake)
 add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs bluedot_web bluedot_save_check)
+add_dependencies(bluedot_site bluedot_page_numbers_files)
 
 # ---- The page in one file (`make dist`) --------------------------------------
 # The game and the save reader linked again as above, each with its
@@ -125,29 +145,23 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
-  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix gtest gtest_main)
+  target_link_libraries(bluedot_node_tests PRIVATE bluedot_program bluedot_posix gtest gtest_main)
   bluedot_own(bluedot_node_tests)
   target_compile_definitions(bluedot_node_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="${PROJECT_SOURCE_DIR}/tests/transcripts")
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
   # The browser's files, on a stand-in for the page's storage. The numbers
-  # the storage answers with are the page's own, from numbers.js, made into
-  # a script the stand-in reads.
-  set(BLUEDOT_PAGE_NUMBERS ${BLUEDOT_WEB_DIR}/page/numbers.js)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${BLUEDOT_PAGE_NUMBERS})
-  file(READ ${BLUEDOT_PAGE_NUMBERS} numbers_module)
-  string(REGEX REPLACE "(^|\n)export " "\\1" numbers_module "${numbers_module}")
-  set(BLUEDOT_NUMBERS_SCRIPT ${CMAKE_BINARY_DIR}/page_numbers_pre.js)
-  file(WRITE ${BLUEDOT_NUMBERS_SCRIPT} "Module.pageNumbers = (() => {\n${numbers_module}\nreturn numbers;\n})();\n")
-  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp
-                 ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
+  # the storage answers with are the page's own, as a script the stand-in
+  # reads.
+  add_executable(bluedot_node_browser_files_tests ${BLUEDOT_BROWSER_FILES_TESTS} ${BLUEDOT_WEB_DIR}/browser_files.cpp)
   target_include_directories(bluedot_node_browser_files_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_browser_files_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS}
                       "SHELL:--pre-js ${BLUEDOT_NUMBERS_SCRIPT}" "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js")
   set_property(TARGET bluedot_node_browser_files_tests APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/node_storage.js
                ${BLUEDOT_NUMBERS_SCRIPT})
+  add_dependencies(bluedot_node_browser_files_tests bluedot_page_numbers_files)
   target_link_libraries(bluedot_node_browser_files_tests PRIVATE bluedot_files gtest gtest_main)
   bluedot_own(bluedot_node_browser_files_tests)
   gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)

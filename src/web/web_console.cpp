@@ -3,18 +3,18 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
-#include "web/page_numbers.hpp"
+#include "web/page_contract.hpp"
 
-// -1 from page_ready: the wait would have to sleep.
+// The page's clock is performance.now(), in milliseconds; an `until` of -1
+// is no limit. -1 from page_ready: the wait would have to sleep.
 // clang-format off
-EM_JS(int, page_ready, (int input, int clock, int moment_ms), {
-    return Module.page.ready(input, clock, moment_ms);
+EM_JS(double, page_now, (), { return performance.now(); });
+EM_JS(int, page_ready, (int input, double until_ms), {
+    return Module.page.ready(input, until_ms);
 });
-EM_ASYNC_JS(int, page_sleep, (int input, int clock, int moment_ms), {
-    return await Module.page.sleep(input, clock, moment_ms);
+EM_ASYNC_JS(int, page_sleep, (int input, double until_ms), {
+    return await Module.page.sleep(input, until_ms);
 });
-EM_JS(void, page_arm_clock, (int seconds), { Module.page.armClock(seconds); });
-EM_JS(void, page_disarm_clock, (), { Module.page.disarmClock(); });
 EM_JS(int, page_take_keys, (char* to, int room), {
     return Module.page.takeKeys(HEAPU8, to, room);
 });
@@ -46,78 +46,49 @@ namespace {
 
 // How much of the page's key queue one read takes.
 constexpr int kReadChunk = 4096;
-// In the runs sent to the log: a byte 1..16 starts text shown in colour
-// byte - 1; kTypedRun and such a byte start text the player typed. Control
-// characters never reach the screen, so no text byte is below a blank.
-constexpr char kTypedRun = 0x1f;
+constexpr double kNanosPerMilli = 1e6;
 
 }  // namespace
 
-WebConsole::WebConsole()
-    : wake_input_(page_number("wake", "input")), wake_clock_(page_number("wake", "clock")) {
+WebConsole::WebConsole() {
+    add_listener(&front_end());
+    set_transcript(front_end().transcript());
+}
+
+void WebConsole::start_new_game() {
+    forget_history();
+    front_end().start_new_game();
+}
+
+FrontEnd::Setup WebFrontEnd::setup() const {
     Setup setup;
     setup.keyboard = true;
     setup.style.control_sequences = true;
     setup.style.colours = true;
     // xterm.js, like a raw terminal, moves down on a line feed only.
     setup.style.line_end = "\r\n";
-    set_up(setup);
-    set_shown_lines(this);
-    set_transcript(&text_);
+    return setup;
 }
 
-void WebConsole::start_new_game() {
-    forget_history();
-    page_new_game();
-}
+void WebFrontEnd::start_new_game() { page_new_game(); }
 
-// ---- What the game waits for ----------------------------------------------------
 // The page's reading view has no screen to type into: it must know whether
 // a key is taken as it comes, read as part of a line, or ends a pause.
+void WebFrontEnd::waiting_for(Waiting what) { page_waits_for(std::string(page::name_of(what)).c_str()); }
 
-std::optional<std::string> WebConsole::read_line(std::string_view prompt, bool question_mark) {
-    page_waits_for("line");
-    std::optional<std::string> line = StreamConsole::read_line(prompt, question_mark);
-    page_waits_for("nothing");
-    return line;
+WebFrontEnd::Nanos WebFrontEnd::now() { return static_cast<Nanos>(page_now() * kNanosPerMilli); }
+
+// A wait that needs no sleep (a key already queued, its time come) is
+// answered at once, without unwinding the game.
+WebFrontEnd::Woke WebFrontEnd::wait_until(bool input, std::optional<Nanos> until) {
+    const double until_ms = until ? static_cast<double>(*until) / kNanosPerMilli : -1;
+    int woke = page_ready(input ? 1 : 0, until_ms);
+    if (woke < 0) woke = page_sleep(input ? 1 : 0, until_ms);
+    return woke == page::kWokeOnInput ? Woke::Input : Woke::Time;
 }
-
-std::optional<std::string> WebConsole::read_command_line() {
-    page_waits_for("command");
-    std::optional<std::string> line = StreamConsole::read_command_line();
-    page_waits_for("nothing");
-    return line;
-}
-
-void WebConsole::pause(int seconds) {
-    page_waits_for("pause");
-    StreamConsole::pause(seconds);
-    page_waits_for("nothing");
-}
-
-std::optional<std::string> WebConsole::wait_key() {
-    page_waits_for("key");
-    std::optional<std::string> key = StreamConsole::wait_key();
-    page_waits_for("nothing");
-    return key;
-}
-
-// A wait that needs no sleep (a key already queued, a deadline passed, a
-// look of no length) is answered at once, without unwinding the game.
-WebConsole::Ready WebConsole::wait_for(bool input, bool clock, int moment_ms) {
-    int ready = page_ready(input, clock, moment_ms);
-    if (ready < 0) ready = page_sleep(input, clock, moment_ms);
-    if (ready == wake_input_) return Ready::Input;
-    if (ready == wake_clock_) return Ready::Clock;
-    return Ready::Moment;
-}
-
-void WebConsole::arm_clock(int seconds) { page_arm_clock(seconds); }
-
-void WebConsole::disarm_clock() { page_disarm_clock(); }
 
 // A page's keyboard never ends: there is always someone who may type.
-WebConsole::Read WebConsole::read_input(std::string& bytes) {
+WebFrontEnd::Read WebFrontEnd::read(std::string& bytes) {
     char chunk[kReadChunk];
     const int n = page_take_keys(chunk, kReadChunk);
     if (n <= 0) return Read::Nothing;
@@ -127,7 +98,7 @@ WebConsole::Read WebConsole::read_input(std::string& bytes) {
 
 // The screen's bytes go out before every wait: so does the line still being
 // written, so that what the game waits after is in the log.
-bool WebConsole::send(std::string_view bytes) {
+bool WebFrontEnd::write(std::string_view bytes) {
     page_write(bytes.data(), static_cast<int>(bytes.size()));
     if (!line_.empty()) log_line(false);
     text_.flush();
@@ -139,13 +110,13 @@ bool WebConsole::send(std::string_view bytes) {
 
 // ---- The log's lines ------------------------------------------------------------
 
-void WebConsole::put(std::string_view character, int colour, bool typed) {
+void WebFrontEnd::put(std::string_view character, int colour, bool typed) {
     colour_ = colour;
     typed_ = typed;
     const int run = typed ? 16 + colour : colour;
     if (run != run_) {
-        if (typed) line_ += kTypedRun;
-        line_ += static_cast<char>(colour + 1);
+        if (typed) line_ += static_cast<char>(page::kTypedRun);
+        line_ += static_cast<char>(page::kFirstColourMarker + colour);
         run_ = run;
     }
     line_ += character;
@@ -155,15 +126,15 @@ void WebConsole::put(std::string_view character, int colour, bool typed) {
 // lines with them so the screen wraps where it should. Where the screen
 // wraps, the line goes on after one blank (some words of the room texts
 // touch across the 80th column).
-void WebConsole::line_end(bool wrapped) {
+void WebFrontEnd::line_end(bool wrapped) {
     while (!line_.empty() && line_.back() == ' ') line_.pop_back();
     if (!wrapped) return log_line(true);
     put(" ", colour_, typed_);
 }
 
-void WebConsole::cleared() { page_log_cleared(); }
+void WebFrontEnd::cleared() { page_log_cleared(); }
 
-void WebConsole::log_line(bool finished) {
+void WebFrontEnd::log_line(bool finished) {
     page_log_line(line_.data(), static_cast<int>(line_.size()), finished ? 1 : 0);
     line_.clear();
     run_ = -1;

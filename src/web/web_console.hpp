@@ -27,35 +27,31 @@
 namespace bluedot {
 
 
-class WebConsole : public StreamConsole, private ShownLines {
+// The page as the screen layer's front end, and as the listener that hands
+// the page's log its lines: a console on it hears it too (add_listener),
+// and takes its transcript (set_transcript).
+class WebFrontEnd : public FrontEnd, public ShownLines {
 public:
-    WebConsole();
-
-    // The game is over and another begins on the same screen: the command
-    // lines of the last one are not offered for recall.
-    void start_new_game();
-
-    std::optional<std::string> read_line(std::string_view prompt, bool question_mark) override;
-    std::optional<std::string> read_command_line() override;
-    void pause(int seconds) override;
-    std::optional<std::string> wait_key() override;
-
-private:
-    Ready wait_for(bool input, bool clock, int moment_ms) override;
-    void arm_clock(int seconds) override;
-    void disarm_clock() override;
-    Read read_input(std::string& bytes) override;
-    bool send(std::string_view bytes) override;
+    Setup setup() const override;
+    Nanos now() override;
+    Woke wait_until(bool input, std::optional<Nanos> until) override;
+    Read read(std::string& bytes) override;
+    bool write(std::string_view bytes) override;
+    void waiting_for(Waiting what) override;
 
     void put(std::string_view character, int colour, bool typed) override;
     void line_end(bool wrapped) override;
     void cleared() override;
+
+    // The terminal's own transcript of the game, for the page to offer.
+    Transcript* transcript() { return &text_; }
+    // The game is over and another begins on the same screen.
+    void start_new_game();
+
+private:
     // The line so far to the page's log (finished: the line has ended).
     void log_line(bool finished);
 
-    // The page's numbers for its answers to a wait.
-    int wake_input_;
-    int wake_clock_;
     // The current line's text since it last went to the log, in runs of one
     // colour, each run led by its marker (see log_line).
     std::string line_;
@@ -67,6 +63,15 @@ private:
     static constexpr const char* kTextFile = "transcript";
     MemoryFiles text_files_;
     Transcript text_{text_files_, kTextFile};
+};
+
+// The game's console in the page.
+class WebConsole : public ConsoleOn<WebFrontEnd> {
+public:
+    WebConsole();
+    // The game is over and another begins on the same screen: the command
+    // lines of the last one are not offered for recall.
+    void start_new_game();
 };
 
 // The seed asked for in the page's address (?seed=...), as written; none

@@ -3,7 +3,7 @@
 // says so and a key starts a new game from the title, on the same screen and
 // with the same saves.
 #include "core/game.hpp"
-#include "core/options.hpp"
+#include "core/random.hpp"
 #include "turn/play.hpp"
 #include "web/browser_files.hpp"
 #include "web/web_console.hpp"

@@ -99,7 +99,7 @@ int wmain(int argc, wchar_t** argv) {
         std::vector<std::string_view>(arguments.begin(), arguments.end()), files,
         [&](bool colours, bool plain) {
             window.open();
-            return std::make_unique<bluedot::WindowsConsole>(input, output, colours, plain);
+            return std::make_unique<bluedot::WindowsFrontEnd>(input, output, colours, plain);
         },
         [&] { window.close(); });
 }

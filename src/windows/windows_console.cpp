@@ -81,7 +81,7 @@ WORD attributes_of(HANDLE output) {
 
 }  // namespace
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours, bool plain)
+WindowsFrontEnd::WindowsFrontEnd(HANDLE input, HANDLE output, bool colours, bool plain)
     : in_(input), out_(output), plain_(plain), screen_(output, attributes_of(output)) {
     DWORD in_mode = 0;
     DWORD out_mode = 0;
@@ -124,39 +124,34 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours, bool p
     }
     if (console_input || console_output_) SetConsoleCtrlHandler(on_console_event, TRUE);
 
-    Setup setup;
-    setup.keyboard = source_ == Source::Keys;
+    setup_.keyboard = source_ == Source::Keys;
     // The console shows what is typed at it; the game's copy of a line goes
     // only to an output that is not the console.
-    setup.lines_echoed = source_ == Source::ConsoleLines && console_output_;
-    setup.plain = plain_;
-    setup.style.control_sequences = console_output_;
-    setup.style.colours = console_output_ && colours;
-    setup.style.line_end = console_output_ ? escapes::kLineEnd : escapes::kLineFeed;
-    set_up(setup);
+    setup_.lines_echoed = source_ == Source::ConsoleLines && console_output_;
+    setup_.plain = plain_;
+    setup_.style.control_sequences = console_output_;
+    setup_.style.colours = console_output_ && colours;
+    setup_.style.line_end = console_output_ ? escapes::kLineEnd : escapes::kLineFeed;
 }
 
-WindowsConsole::~WindowsConsole() { restore(); }
+WindowsFrontEnd::~WindowsFrontEnd() { restore(); }
 
-void WindowsConsole::restore() {
+void WindowsFrontEnd::restore() {
     if (restored_) return;
     restored_ = true;
-    // The prompt that comes next starts on a line of its own, in the
-    // console's own colours.
-    close_screen();
     AcquireSRWLockExclusive(&held.lock);
     give_back();
     ReleaseSRWLockExclusive(&held.lock);
     SetConsoleCtrlHandler(on_console_event, FALSE);
 }
 
-void WindowsConsole::warn_if_narrow() {
+int WindowsFrontEnd::width() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!console_output_ || !GetConsoleScreenBufferInfo(out_, &info)) return;
-    StreamConsole::warn_if_narrow(info.dwSize.X, "console");
+    if (!console_output_ || !GetConsoleScreenBufferInfo(out_, &info)) return 0;
+    return info.dwSize.X;
 }
 
-bool WindowsConsole::send(std::string_view bytes) {
+bool WindowsFrontEnd::write(std::string_view bytes) {
     AcquireSRWLockExclusive(&held.lock);
     bool sent = true;
     if (console_output_ && plain_) {
@@ -178,14 +173,11 @@ bool WindowsConsole::send(std::string_view bytes) {
 
 // ---- Waiting ----------------------------------------------------------------
 
-void WindowsConsole::arm_clock(int seconds) {
-    armed_ = true;
-    deadline_ = Clock::now() + std::chrono::seconds(seconds);
+WindowsFrontEnd::Nanos WindowsFrontEnd::now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
 }
 
-void WindowsConsole::disarm_clock() { armed_ = false; }
-
-bool WindowsConsole::pipe_ready() const {
+bool WindowsFrontEnd::pipe_ready() const {
     DWORD waiting = 0;
     // A pipe that cannot be looked into (wine's pipes from a Unix shell) is
     // taken as ready: the next read waits for its bytes.
@@ -193,7 +185,7 @@ bool WindowsConsole::pipe_ready() const {
     return waiting > 0;
 }
 
-bool WindowsConsole::line_ready() const {
+bool WindowsFrontEnd::line_ready() const {
     DWORD waiting = 0;
     if (!GetNumberOfConsoleInputEvents(in_, &waiting) || waiting == 0) return false;
     std::vector<INPUT_RECORD> events(waiting);
@@ -208,17 +200,10 @@ bool WindowsConsole::line_ready() const {
     return false;
 }
 
-WindowsConsole::Ready WindowsConsole::wait_for(bool input, bool clock, int moment_ms) {
+WindowsFrontEnd::Woke WindowsFrontEnd::wait_until(bool input, std::optional<Nanos> until_ns) {
     const Clock::time_point now = Clock::now();
-    // The earliest of the moment and the pause's deadline, if any.
-    bool limited = moment_ms >= 0;
-    Clock::time_point until = now + std::chrono::milliseconds(std::max(moment_ms, 0));
-    Ready why = Ready::Moment;
-    if (clock && armed_ && (!limited || deadline_ <= until)) {
-        limited = true;
-        until = deadline_;
-        why = Ready::Clock;
-    }
+    const bool limited = until_ns.has_value();
+    const Clock::time_point until{std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(until_ns.value_or(0)))};
     // Milliseconds left, rounded up, so that a pause never ends early; input
     // that is there counts even when no time is left.
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
@@ -227,37 +212,37 @@ WindowsConsole::Ready WindowsConsole::wait_for(bool input, bool clock, int momen
         // The console's line input on the console it shows: the Enter that
         // ends a line ends a pause, as at a terminal's own line editing (the
         // input handle wakes for every event, so it is looked at now and then).
-        if (line_ready()) return Ready::Input;
+        if (line_ready()) return Woke::Input;
         Sleep(std::min(timeout, kPipeLookMs));
-        if (line_ready()) return Ready::Input;
-        return Clock::now() >= until ? why : Ready::Moment;
+        if (line_ready()) return Woke::Input;
+        return Clock::now() >= until ? Woke::Time : Woke::Early;
     }
     if (!input || source_ == Source::ConsoleLines) {
         // A console's lines are read only when the game asks for one: a key
         // typed there ends no pause, and the read waits for Enter.
-        if (input && !limited) return Ready::Input;
-        if (timeout == INFINITE) return Ready::Failed;
+        if (input && !limited) return Woke::Input;
+        if (timeout == INFINITE) return Woke::Failed;
         Sleep(timeout);
-        return Clock::now() >= until ? why : Ready::Moment;
+        return Clock::now() >= until ? Woke::Time : Woke::Early;
     }
-    if (source_ == Source::File || (source_ == Source::Pipe && (!limited || pipe_ready()))) return Ready::Input;
+    if (source_ == Source::File || (source_ == Source::Pipe && (!limited || pipe_ready()))) return Woke::Input;
     if (source_ == Source::Pipe) {
         // A pipe cannot be waited on: look again now and then until it is
         // time.
         Sleep(std::min(timeout, kPipeLookMs));
-        if (pipe_ready()) return Ready::Input;
-        return Clock::now() >= until ? why : Ready::Moment;
+        if (pipe_ready()) return Woke::Input;
+        return Clock::now() >= until ? Woke::Time : Woke::Early;
     }
     switch (WaitForSingleObject(in_, timeout)) {
-        case WAIT_OBJECT_0: return Ready::Input;
-        case WAIT_TIMEOUT: return Clock::now() >= until ? why : Ready::Moment;
-        default: return Ready::Failed;
+        case WAIT_OBJECT_0: return Woke::Input;
+        case WAIT_TIMEOUT: return Clock::now() >= until ? Woke::Time : Woke::Early;
+        default: return Woke::Failed;
     }
 }
 
 // ---- Reading ----------------------------------------------------------------
 
-WindowsConsole::Read WindowsConsole::read_input(std::string& bytes) {
+WindowsFrontEnd::Read WindowsFrontEnd::read(std::string& bytes) {
     switch (source_) {
         case Source::Keys: return read_keys(bytes);
         case Source::ConsoleLines: return read_console_line(bytes);
@@ -267,7 +252,7 @@ WindowsConsole::Read WindowsConsole::read_input(std::string& bytes) {
 
 // Every event waiting; only key presses give bytes (releases, focus, the
 // mouse and the window's size give none, and so end no pause).
-WindowsConsole::Read WindowsConsole::read_keys(std::string& bytes) {
+WindowsFrontEnd::Read WindowsFrontEnd::read_keys(std::string& bytes) {
     DWORD waiting = 0;
     if (!GetNumberOfConsoleInputEvents(in_, &waiting)) return Read::Ended;
     if (waiting == 0) return Read::Nothing;
@@ -282,7 +267,7 @@ WindowsConsole::Read WindowsConsole::read_keys(std::string& bytes) {
 
 // A line of the console's own line editing; Ctrl-Z at its start is the end
 // of input, as everywhere in a Windows console.
-WindowsConsole::Read WindowsConsole::read_console_line(std::string& bytes) {
+WindowsFrontEnd::Read WindowsFrontEnd::read_console_line(std::string& bytes) {
     wchar_t line[kReadChunk];
     DWORD got = 0;
     if (!ReadConsoleW(in_, line, kReadChunk, &got, nullptr) || got == 0 || line[0] == L'\x1a') return Read::Ended;
@@ -290,7 +275,7 @@ WindowsConsole::Read WindowsConsole::read_console_line(std::string& bytes) {
     return Read::Bytes;
 }
 
-WindowsConsole::Read WindowsConsole::read_stream(std::string& bytes) {
+WindowsFrontEnd::Read WindowsFrontEnd::read_stream(std::string& bytes) {
     char chunk[kReadChunk];
     DWORD got = 0;
     // The end of a file, a pipe whose writer is gone, or an error: no input

@@ -15,6 +15,8 @@
 #include <windows.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "screen/stream_console.hpp"
 #include "windows/console_keys.hpp"
@@ -22,30 +24,30 @@
 
 namespace bluedot {
 
-class WindowsConsole : public StreamConsole {
+class WindowsFrontEnd : public FrontEnd {
 public:
     // colours: false when the player asked for none (NO_COLOR); plain: the
     // text alone (--plain).
-    WindowsConsole(HANDLE input, HANDLE output, bool colours = true, bool plain = false);
-    ~WindowsConsole() override;
-    WindowsConsole(const WindowsConsole&) = delete;
-    WindowsConsole& operator=(const WindowsConsole&) = delete;
+    WindowsFrontEnd(HANDLE input, HANDLE output, bool colours = true, bool plain = false);
+    ~WindowsFrontEnd() override;
+    WindowsFrontEnd(const WindowsFrontEnd&) = delete;
+    WindowsFrontEnd& operator=(const WindowsFrontEnd&) = delete;
 
-    // A console narrower than the game's 80 columns is told so before play.
-    void warn_if_narrow();
-    // Give the console back as it was found; harmless to call twice.
-    void restore();
+    Setup setup() const override { return setup_; }
+    Nanos now() override;
+    Woke wait_until(bool input, std::optional<Nanos> until) override;
+    Read read(std::string& bytes) override;
+    bool write(std::string_view bytes) override;
+    // The console's columns, when the output is one.
+    int width() override;
+    std::string_view screen_name() const override { return "console"; }
+    // Gives the console back as it was found; harmless to call twice.
+    void restore() override;
 
 private:
     using Clock = std::chrono::steady_clock;
     // Where the input comes from.
     enum class Source { Keys, ConsoleLines, Pipe, File };
-
-    Ready wait_for(bool input, bool clock, int moment_ms) override;
-    void arm_clock(int seconds) override;
-    void disarm_clock() override;
-    Read read_input(std::string& bytes) override;
-    bool send(std::string_view bytes) override;
 
     Read read_keys(std::string& bytes);
     Read read_console_line(std::string& bytes);
@@ -64,8 +66,7 @@ private:
     bool restored_ = false;
     windows::ConsoleKeys keys_;
     windows::ConsoleScreen screen_;
-    bool armed_ = false;
-    Clock::time_point deadline_{};
+    Setup setup_;
 };
 
 }  // namespace bluedot

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game.hpp"
-#include "core/options.hpp"
+#include "program/options.hpp"
 #include "posix/posix_files.hpp"
 #include "screen/escapes.hpp"
 #include "screen/stream_console.hpp"
@@ -23,36 +23,28 @@ namespace {
 // read, which never blocks, and the input has ended once a read gives
 // nothing. A pause would pace a player who is not there, so its clock has
 // run out at once.
-class PipedConsole : public bluedot::StreamConsole {
+class PipedInput : public bluedot::FrontEnd {
 public:
-    PipedConsole() {
+    Setup setup() const override {
         Setup setup;
         setup.style.control_sequences = false;
         setup.style.colours = false;
         setup.style.line_end = bluedot::escapes::kLineFeed;
-        set_up(setup);
+        return setup;
     }
-    ~PipedConsole() override { close_screen(); }
-    PipedConsole(const PipedConsole&) = delete;
-    PipedConsole& operator=(const PipedConsole&) = delete;
-
-private:
-    Ready wait_for(bool input, bool clock, int) override {
-        if (input) return Ready::Input;
-        return clock ? Ready::Clock : Ready::Moment;
-    }
-    void arm_clock(int) override {}
-    void disarm_clock() override {}
-    Read read_input(std::string& bytes) override {
+    // No time passes for a file: every wait's time has come at once.
+    Nanos now() override { return 0; }
+    Woke wait_until(bool input, std::optional<Nanos>) override { return input ? Woke::Input : Woke::Time; }
+    Read read(std::string& bytes) override {
         char chunk[4096];
-        const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
         if (got <= 0) return Read::Ended;
         bytes.append(chunk, static_cast<std::size_t>(got));
         return Read::Bytes;
     }
-    bool send(std::string_view bytes) override {
+    bool write(std::string_view bytes) override {
         while (!bytes.empty()) {
-            const ssize_t sent = write(STDOUT_FILENO, bytes.data(), bytes.size());
+            const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
             if (sent <= 0) return false;
             bytes.remove_prefix(static_cast<std::size_t>(sent));
         }
@@ -66,7 +58,7 @@ int main(int argc, char** argv) {
     const bluedot::Options options = bluedot::parse_options(std::vector<std::string_view>(argv + 1, argv + argc));
     if (const std::optional<bluedot::Answer> answer = bluedot::answer_without_playing(options))
         return bluedot::give_answer(*answer);
-    PipedConsole console;
+    bluedot::ConsoleOn<PipedInput> console;
     // Without a seed the game would differ from every other build's anyway.
     bluedot::SeededRandom random(options.seed ? *options.seed : 0);
     bluedot::PosixFiles files;

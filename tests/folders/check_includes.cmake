@@ -2,7 +2,10 @@
 # default ROOT/cmake/folders.cmake) and fails on each one that runs up, with
 # the file, the line and the two folders. A folder the table does not place
 # fails too, and (where ROOT has a CMakeLists.txt) a source no CMake file
-# names, so a new folder or file cannot join the build unseen.
+# names, so a new folder or file cannot join the build unseen. There a
+# folder that names one below it in the table without including it fails as
+# well, and so does a drawing or a "builds on" column of the folders in
+# docs/ARCHITECTURE.md that says other than the table.
 #   cmake -DROOT=<tree> [-DTABLE=<folders.cmake>] -P check_includes.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -35,6 +38,10 @@ if(EXISTS ${ROOT}/CMakeLists.txt)
 endif()
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/src/*.cpp ${ROOT}/src/*.hpp)
+# The folders each folder's sources include, in BLUEDOT_USED_<folder>.
+foreach(folder ${BLUEDOT_FOLDERS})
+  set(BLUEDOT_USED_${folder})
+endforeach()
 list(SORT sources)
 foreach(source ${sources})
   string(REGEX MATCH "^src/([^/]+)/" _ "${source}")
@@ -72,6 +79,7 @@ foreach(source ${sources})
     if(other STREQUAL "" OR NOT IS_DIRECTORY ${ROOT}/src/${other} AND NOT other IN_LIST BLUEDOT_FOLDERS)
       continue()
     endif()
+    list(APPEND BLUEDOT_USED_${folder} ${other})
     if(NOT other IN_LIST BLUEDOT_FOLDERS)
       list(APPEND faults "${source}:${line}: ${folder} includes \"${header}\", from src/${other}, a folder the table does not place")
     elseif(NOT other IN_LIST BLUEDOT_REACH_${folder})
@@ -90,6 +98,63 @@ foreach(source ${sources})
     endif()
   endforeach()
 endforeach()
+
+# What the table names is what each folder uses.
+if(EXISTS ${ROOT}/CMakeLists.txt)
+  foreach(folder ${BLUEDOT_FOLDERS})
+    foreach(below ${BLUEDOT_BELOW_${folder}})
+      if(NOT below IN_LIST BLUEDOT_USED_${folder})
+        list(APPEND faults "cmake/folders.cmake: ${folder} builds on ${below}, but no source of src/${folder} includes it")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
+# The drawing of the folders in the architecture's account, and its table's
+# "builds on" column, as the table has them.
+set(architecture ${ROOT}/docs/ARCHITECTURE.md)
+if(EXISTS ${architecture})
+  set(drawing "")
+  foreach(folder ${BLUEDOT_FOLDERS})
+    set(line "${folder}")
+    string(LENGTH "${line}" length)
+    while(length LESS 10)
+      string(APPEND line " ")
+      math(EXPR length "${length} + 1")
+    endwhile()
+    string(REPLACE ";" ", " below "${BLUEDOT_BELOW_${folder}}")
+    if(below STREQUAL "")
+      string(APPEND drawing "${folder}\n")
+    else()
+      string(APPEND drawing "${line}──> ${below}\n")
+    endif()
+  endforeach()
+  file(READ ${architecture} text)
+  set(marker "<!-- The folders as cmake/folders.cmake has them: -->\n```\n")
+  string(FIND "${text}" "${marker}" at)
+  if(at EQUAL -1)
+    list(APPEND faults "docs/ARCHITECTURE.md: no drawing of the folders after the line ${marker}")
+  else()
+    string(LENGTH "${marker}" length)
+    math(EXPR at "${at} + ${length}")
+    string(SUBSTRING "${text}" ${at} -1 rest)
+    string(FIND "${rest}" "```" end)
+    string(SUBSTRING "${rest}" 0 ${end} drawn)
+    if(NOT drawn STREQUAL drawing)
+      list(APPEND faults "docs/ARCHITECTURE.md: the drawing of the folders differs from cmake/folders.cmake, which draws\n${drawing}")
+    endif()
+  endif()
+  foreach(folder ${BLUEDOT_FOLDERS})
+    string(REPLACE ";" ", " below "${BLUEDOT_BELOW_${folder}}")
+    if(below STREQUAL "")
+      set(below "nothing")
+    endif()
+    string(FIND "${text}" "| `src/${folder}` | ${below} |" row)
+    if(row EQUAL -1)
+      list(APPEND faults "docs/ARCHITECTURE.md: no row \"| `src/${folder}` | ${below} |\" in the table of the folders")
+    endif()
+  endforeach()
+endif()
 
 if(faults)
   foreach(fault ${faults})

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/options.hpp"
+#include "program/options.hpp"
 #include "pty_session.hpp"
 
 namespace {

@@ -29,7 +29,7 @@ bluedot::ScreenOutput screen_with(Record& record) {
     style.control_sequences = true;
     style.colours = true;
     screen.set_style(style);
-    screen.set_shown_lines(&record);
+    screen.add_listener(&record);
     return screen;
 }
 

@@ -239,7 +239,8 @@ TEST(ScreenLayerNarrowNotice, FitsTheScreenItWarnsAboutWithoutBreakingAWord) {
         SCOPED_TRACE(width);
         FakeFrontEnd console;
         console.arrive(0, " ");
-        console.warn_if_narrow(width);
+        console.set_width(width);
+        console.warn_if_narrow();
         const std::string notice =
             "Laid out for 80 columns; this terminal is " + std::to_string(width) + " wide. Press a key to play on.";
         std::string joined;
@@ -253,7 +254,8 @@ TEST(ScreenLayerNarrowNotice, FitsTheScreenItWarnsAboutWithoutBreakingAWord) {
         EXPECT_EQ(console.poll_key(), "") << "the notice's key is taken";
     }
     FakeFrontEnd wide;
-    wide.warn_if_narrow(80);
+    wide.set_width(80);
+    wide.warn_if_narrow();
     EXPECT_EQ(wide.sent(), "");
 }
 

@@ -1,6 +1,8 @@
 // The keys for the game: they wait here as bytes until the game reads them,
 // from the moment the page opens, so what is typed while the game still
 // loads is kept. Either view puts its keys here.
+import { KEY_BYTES } from './numbers.js';
+
 const encoder = new TextEncoder();
 
 export class KeyQueue {
@@ -55,11 +57,6 @@ export function keyForTheGame(event) {
 
 // The bytes a terminal sends for a key the game knows, by the key's name
 // (characters are themselves); null for a key that types nothing.
-const KEY_BYTES = {
-  Enter: '\r', Backspace: '\x7f', Escape: '\x1b', Delete: '\x1b[3~',
-  ArrowUp: '\x1b[A', ArrowDown: '\x1b[B', ArrowRight: '\x1b[C', ArrowLeft: '\x1b[D',
-  Home: '\x1b[H', End: '\x1b[F', ' ': ' ',
-};
 export function keyBytes(event) {
   if (KEY_BYTES[event.key] !== undefined) return KEY_BYTES[event.key];
   return [...event.key].length === 1 ? event.key : null;

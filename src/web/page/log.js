@@ -15,11 +15,13 @@
 // lines: older bursts leave it whole, as markup, for the earlier text, a
 // store the player opens on demand. So a command costs the browser the same
 // at the thousandth as at the first, and nothing that leaves is spoken.
+import { FIRST_COLOUR_MARKER, TYPED_RUN } from './numbers.js';
+
 const decoder = new TextDecoder();
-// The marker bytes of the game's runs: 1..16 start text in colour byte - 1;
-// TYPED_RUN and such a byte start text the player typed.
-const TYPED_RUN = 0x1f;
-const LAST_MARKER = 0x1f;
+// The marker bytes of the game's runs (numbers.js): FIRST_COLOUR_MARKER + c
+// starts text in colour c; TYPED_RUN and such a byte start text the player
+// typed. No byte of text is as low as the last marker.
+const LAST_MARKER = TYPED_RUN;
 
 // The runs of a line as the game sends them: [{ text, colour, typed }].
 export function decodeRuns(bytes) {
@@ -35,7 +37,7 @@ export function decodeRuns(bytes) {
     }
     let colour = 7;
     if (marker <= LAST_MARKER) {
-      colour = marker - 1;
+      colour = marker - FIRST_COLOUR_MARKER;
       ++at;
     }
     let end = at;

@@ -7,7 +7,7 @@
 // nothing on the page ever calls into the game, which may be asleep at any
 // moment.
 import createBluedot from './bluedot.js';
-import { numbers } from './numbers.js';
+import { KEY_BYTES, WAITING } from './numbers.js';
 import { PALETTES, applyPalette } from './colours.js';
 import { remember, remembered } from './settings.js';
 import { KeyQueue } from './keys.js';
@@ -53,9 +53,8 @@ applyPalette(palette());
 
 // ---- The two views ----------------------------------------------------------------
 const keys = new KeyQueue();
-// What the game waits for now (its console tells: "pause", "key", "line",
-// "command" or "nothing").
-let waitingFor = 'nothing';
+// What the game waits for now (its console tells: one of WAITING).
+let waitingFor = WAITING.nothing;
 const log = new GameLog(byId('log'));
 new EarlierText(byId('earlier'), log);
 const gameText = new GameText();
@@ -81,8 +80,8 @@ const fittingView = () => (fittingFont() < SMALLEST_READABLE_FONT ? 'reading' : 
 let screenLine = '';
 keys.listen((data) => {
   if (view !== 'screen' || screenLine === null) return;
-  if (data === '\r') screenLine = '';
-  else if (data === '\x7f') screenLine = [...screenLine].slice(0, -1).join('');
+  if (data === KEY_BYTES.Enter) screenLine = '';
+  else if (data === KEY_BYTES.Backspace) screenLine = [...screenLine].slice(0, -1).join('');
   else if (/^[^\x00-\x1f\x7f]+$/.test(data)) screenLine += data;
   else screenLine = null;
 });
@@ -95,7 +94,7 @@ function showView(wanted) {
     const typed = reading.takeTyped();
     if (typed !== '') keys.type(typed);
   }
-  if (view === 'screen' && wanted === 'reading' && screenLine && (waitingFor === 'line' || waitingFor === 'command')) {
+  if (view === 'screen' && wanted === 'reading' && screenLine && (waitingFor === WAITING.line || waitingFor === WAITING.command)) {
     // The screen's line moves to the field: Ctrl-U takes it off the
     // screen's prompt.
     reading.field.value = screenLine;
@@ -156,7 +155,6 @@ const { showSaves } = saveControls({ tell, backToGame });
 let started = false;
 
 const page = {
-  numbers,
   ...waitBridge(keys),
   ...gameFiles((fileName) => {
     if (fileName.endsWith('.sav')) playedSinceSave = false;
@@ -170,8 +168,8 @@ const page = {
       started = true;
       doneLoading();
     }
-    const typing = waitingFor === 'line' || waitingFor === 'command';
-    log.add(decodeRuns(runs), finished, typing, waitingFor === 'command');
+    const typing = waitingFor === WAITING.line || waitingFor === WAITING.command;
+    log.add(decodeRuns(runs), finished, typing, waitingFor === WAITING.command);
   },
   logCleared() {
     log.cleared();
@@ -180,9 +178,9 @@ const page = {
     gameText.add(bytes);
   },
   waitsFor(what) {
-    if (waitingFor === 'command' && what === 'nothing') playedSinceSave = true;
+    if (waitingFor === WAITING.command && what === WAITING.nothing) playedSinceSave = true;
     // A line read, or a key taken: what comes next is a new line.
-    if (what === 'nothing' && waitingFor !== 'pause') screenLine = '';
+    if (what === WAITING.nothing && waitingFor !== WAITING.pause) screenLine = '';
     waitingFor = what;
     reading.waitFor(what);
   },

@@ -4,10 +4,11 @@
 // key wait takes any key (or the Continue button), a question reads a line,
 // and Up and Down recall earlier commands at ">".
 import { keyBytes, keyForTheGame } from './keys.js';
+import { KEY_BYTES, WAITING } from './numbers.js';
 
 // Backspace wakes a pause: at a prompt an empty line takes it as nothing,
 // and a key wait takes it as any key.
-const WAKE_KEY = '\x7f';
+const WAKE_KEY = KEY_BYTES.Backspace;
 
 export class ReadingView {
   constructor({ element, log, field, form, continueButton, keys }) {
@@ -16,7 +17,7 @@ export class ReadingView {
     this.field = field;
     this.keys = keys;
     this.continueButton = continueButton;
-    this.waitingFor = 'nothing';
+    this.waitingFor = WAITING.nothing;
     this.woken = false;
     // The command lines of this game, oldest first, and where Up and Down
     // have got to (history.length: the line being typed, kept as draft).
@@ -31,7 +32,7 @@ export class ReadingView {
       this.submit();
     });
     continueButton.addEventListener('click', () => {
-      keys.type('\r');
+      keys.type(KEY_BYTES.Enter);
       field.focus();
     });
     // New lines scroll into sight unless the player has scrolled back to
@@ -48,9 +49,9 @@ export class ReadingView {
   // "nothing" (it is busy).
   waitFor(what) {
     this.waitingFor = what;
-    if (what === 'pause') this.woken = false;
-    this.continueButton.hidden = what !== 'key';
-    if (what === 'line' || what === 'command') this.scrollToEnd();
+    if (what === WAITING.pause) this.woken = false;
+    this.continueButton.hidden = what !== WAITING.key;
+    if (what === WAITING.line || what === WAITING.command) this.scrollToEnd();
   }
 
   newGame() {
@@ -61,16 +62,16 @@ export class ReadingView {
 
   keyDown(event) {
     if (!keyForTheGame(event)) return;
-    if (this.waitingFor === 'pause' || this.waitingFor === 'nothing') return this.typedDuringPause();
+    if (this.waitingFor === WAITING.pause || this.waitingFor === WAITING.nothing) return this.typedDuringPause();
     if (event.isComposing) return;
-    if (this.waitingFor === 'key') {
+    if (this.waitingFor === WAITING.key) {
       const bytes = keyBytes(event);
       if (bytes === null) return;
       event.preventDefault();
       this.keys.type(bytes);
       return;
     }
-    if (this.waitingFor === 'command' && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+    if (this.waitingFor === WAITING.command && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
       event.preventDefault();
       this.recall(event.key === 'ArrowUp' ? -1 : 1);
     }
@@ -80,7 +81,7 @@ export class ReadingView {
   // (a soft keyboard may send text without a key, hence the input event
   // too).
   typedDuringPause() {
-    if ((this.waitingFor === 'pause' || this.waitingFor === 'nothing') && !this.woken) {
+    if ((this.waitingFor === WAITING.pause || this.waitingFor === WAITING.nothing) && !this.woken) {
       this.woken = true;
       this.keys.type(WAKE_KEY);
     }
@@ -89,13 +90,13 @@ export class ReadingView {
   submit() {
     const line = this.field.value;
     this.field.value = '';
-    if (this.waitingFor === 'command' || this.waitingFor === 'pause' || this.waitingFor === 'nothing') {
+    if (this.waitingFor === WAITING.command || this.waitingFor === WAITING.pause || this.waitingFor === WAITING.nothing) {
       const kept = line.trim();
       if (kept !== '') this.history.push(kept);
     }
     this.recalled = this.history.length;
     this.draft = '';
-    this.keys.type(line + '\r');
+    this.keys.type(line + KEY_BYTES.Enter);
   }
 
   recall(step) {

@@ -1,53 +1,40 @@
 // The bridge of the game's waits: the game, asleep in its WebAssembly
-// (Asyncify), is woken by a key, the pause's deadline or a moment's end. The
-// page never calls into the game, which may be asleep at any moment.
+// (Asyncify), is woken by a key or by the time it gave, on the page's clock
+// (performance.now()). The game reckons its pauses itself; the page keeps only
+// the timer. It never calls into the game, which may be asleep at any moment.
 import { numbers } from './numbers.js';
 
-const { input: WAKE_INPUT, clock: WAKE_CLOCK, moment: WAKE_MOMENT } = numbers.wake;
+const { input: WOKE_ON_INPUT, time: WOKE_ON_TIME } = numbers.wake;
 
 export function waitBridge(keys) {
-  let deadline = null;
   return {
-    // The answer when no sleep is needed, else -1.
-    ready(input, clock, momentMs) {
-      if (input && keys.length > 0) return WAKE_INPUT;
-      if (clock && deadline !== null && performance.now() >= deadline) return WAKE_CLOCK;
-      if (momentMs === 0) return WAKE_MOMENT;
+    // The answer when no sleep is needed, else -1. An `untilMs` of -1 is no
+    // limit.
+    ready(input, untilMs) {
+      if (input && keys.length > 0) return WOKE_ON_INPUT;
+      if (untilMs >= 0 && performance.now() >= untilMs) return WOKE_ON_TIME;
       return -1;
     },
-    // Sleeps until a key (when asked), the deadline (when asked and armed) or
-    // the moment's end (when not -1), whichever comes first.
-    sleep(input, clock, momentMs) {
+    // Sleeps until a key (when asked) or the time `untilMs` (when not -1),
+    // whichever comes first.
+    sleep(input, untilMs) {
       return new Promise((resolve) => {
-        const start = performance.now();
-        let until = momentMs >= 0 ? start + momentMs : Infinity;
-        let why = WAKE_MOMENT;
-        if (clock && deadline !== null && deadline <= until) {
-          until = deadline;
-          why = WAKE_CLOCK;
-        }
         let timer = null;
-        const wake = (ready) => {
+        const wake = (woke) => {
           clearTimeout(timer);
           keys.onKey = null;
-          resolve(ready);
+          resolve(woke);
         };
-        if (input) keys.onKey = () => wake(WAKE_INPUT);
-        if (until === Infinity) return;
-        // A timer may fire a little before its time: never end a pause early.
+        if (input) keys.onKey = () => wake(WOKE_ON_INPUT);
+        if (untilMs < 0) return;
+        // A timer may fire a little before its time: never end a wait early.
         const tick = () => {
-          const left = until - performance.now();
+          const left = untilMs - performance.now();
           if (left > 0) timer = setTimeout(tick, left);
-          else wake(why);
+          else wake(WOKE_ON_TIME);
         };
-        timer = setTimeout(tick, Math.max(0, until - start));
+        tick();
       });
-    },
-    armClock(seconds) {
-      deadline = performance.now() + seconds * 1000;
-    },
-    disarmClock() {
-      deadline = null;
     },
     takeKeys(heap, to, room) {
       return keys.takeInto(heap, to, room);

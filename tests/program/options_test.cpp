@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/options.hpp"
+#include "program/options.hpp"
 
 namespace {
 

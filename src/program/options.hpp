@@ -28,11 +28,6 @@ struct Options {
     std::string refusal;
 };
 
-// A seed as --seed takes it: a whole number from 0 to 4294967295 in decimal
-// digits, leading zeros allowed; none when the text is not one. The browser
-// page reads ?seed=N with it too.
-std::optional<std::uint32_t> parse_seed(std::string_view text);
-
 // The arguments after the program's name, read in order; the first one that
 // cannot be followed refuses the whole line.
 Options parse_options(const std::vector<std::string_view>& arguments);
