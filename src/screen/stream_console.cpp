@@ -82,8 +82,92 @@ FrontEnd::Setup kept(FrontEnd::Setup setup) {
 
 }  // namespace
 
+// ---- The two kinds of input ------------------------------------------------------
+
+// What the game asks of the input, once the console has shown the prompt (if
+// any) and sent the transcript on its way.
+class StreamConsole::Input {
+public:
+    explicit Input(StreamConsole& console) : console_(console) {}
+    virtual ~Input() = default;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    virtual void pause(int seconds) = 0;
+    virtual std::string poll_key() = 0;
+    virtual std::optional<std::string> wait_key() = 0;
+    virtual std::optional<std::string> read_line() = 0;
+    virtual std::optional<std::string> read_command_line() = 0;
+
+protected:
+    // The pause's deadline, `seconds` from now, for the waits that ask for it.
+    void arm_clock(int seconds) {
+        console_.deadline_ = console_.front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
+    }
+    void disarm_clock() { console_.deadline_.reset(); }
+
+    StreamConsole& console_;
+};
+
+// Keys one by one from a keyboard: the key queue, the lone Escape, the line
+// editor and the recall of command lines.
+class StreamConsole::Keyboard : public Input {
+public:
+    using Input::Input;
+
+    void pause(int seconds) override;
+    std::string poll_key() override;
+    std::optional<std::string> wait_key() override;
+    std::optional<std::string> read_line() override { return edit_line(nullptr); }
+    std::optional<std::string> read_command_line() override;
+    void forget_history() { history_ = History{}; }
+
+private:
+    void read_keys();
+    void drain(bool settle);
+    Wake wait_for_key(bool timed, bool until_continued = false);
+    void push_keys(std::string_view bytes);
+    void settle_keys();
+    std::optional<std::string> edit_line(const History* history);
+
+    KeyDecoder decoder_;
+    std::deque<std::string> keys_;
+    std::uint64_t keys_arrived_ = 0;
+    History history_;
+};
+
+// Lines from a pipe or a file, echoed as if typed, or typed at the terminal's
+// own line editing, which shows them itself; each line stands for one key at
+// a key wait.
+class StreamConsole::Lines : public Input {
+public:
+    using Input::Input;
+
+    void pause(int seconds) override;
+    std::string poll_key() override { return std::string(); }
+    std::optional<std::string> wait_key() override;
+    std::optional<std::string> read_line() override;
+    std::optional<std::string> read_command_line() override { return read_line(); }
+
+private:
+    bool echoed() const { return console_.setup_.lines_echoed; }
+    bool read_more(bool wait);
+    // What was typed ahead at the terminal's own line editing, taken in.
+    void take_typed_ahead();
+    std::optional<std::string> next_line();
+    std::optional<std::string> next_echoed_line(bool show_typed_ahead);
+    // A line the terminal showed as it was typed: in the record, not sent.
+    void note_echoed(std::string_view line);
+
+    PipedLines piped_{kPipedLineBytes};
+};
+
 StreamConsole::StreamConsole(FrontEnd& front_end)
-    : front_(front_end), setup_(kept(front_end.setup())), piped_(kPipedLineBytes) {
+    : front_(front_end),
+      setup_(kept(front_end.setup())),
+      keyboard_(std::make_unique<Keyboard>(*this)),
+      lines_(std::make_unique<Lines>(*this)),
+      input_(setup_.keyboard ? static_cast<Input*>(keyboard_.get()) : lines_.get()) {
     ScreenOutput::Style style = setup_.style;
     if (setup_.plain) {
         plain_.emplace(style.line_end);
@@ -102,6 +186,8 @@ void StreamConsole::set_transcript(Transcript* transcript) {
     if (transcript_ != nullptr) screen_.add_listener(transcript_);
 }
 
+void StreamConsole::forget_history() { keyboard_->forget_history(); }
+
 void StreamConsole::restore() {
     if (restored_) return;
     restored_ = true;
@@ -109,7 +195,9 @@ void StreamConsole::restore() {
     if (transcript_ != nullptr) transcript_->flush();
     flush();
     screen_.set_style(ScreenOutput::Style{});
-    setup_.keyboard = false;
+    // The keyboard is the player's again: whatever is read from now on comes
+    // as lines.
+    input_ = lines_.get();
     front_.restore();
 }
 
@@ -159,7 +247,35 @@ void StreamConsole::at_prompt() {
     if (notice) screen_.interject(*notice, kNoticeColour);
 }
 
-// ---- Keys -------------------------------------------------------------------
+// ---- What the game asks of the input --------------------------------------------
+
+void StreamConsole::pause(int seconds) {
+    const Told told(front_, Waiting::Pause);
+    input_->pause(seconds);
+}
+
+std::string StreamConsole::poll_key() { return input_->poll_key(); }
+
+std::optional<std::string> StreamConsole::wait_key() {
+    const Told told(front_, Waiting::Key);
+    at_prompt();
+    flush();
+    return input_->wait_key();
+}
+
+std::optional<std::string> StreamConsole::read_line(std::string_view prompt, bool question_mark) {
+    const Told told(front_, Waiting::Line);
+    print_inline(prompt);
+    if (question_mark) print_inline("? ");
+    at_prompt();
+    return input_->read_line();
+}
+
+std::optional<std::string> StreamConsole::read_command_line() {
+    const Told told(front_, Waiting::Command);
+    at_prompt();
+    return input_->read_command_line();
+}
 
 // The pause's deadline and the moment are both reckoned on the front end's
 // clock, so a wake-up before either only waits again for what is left.
@@ -185,33 +301,35 @@ StreamConsole::Ready StreamConsole::await(Wait wait) {
     return Ready::Signal;
 }
 
-void StreamConsole::push_keys(std::string_view bytes) {
+// ---- Keys -------------------------------------------------------------------
+
+void StreamConsole::Keyboard::push_keys(std::string_view bytes) {
     const std::size_t before = keys_.size();
     decoder_.feed(bytes, keys_);
     while (keys_.size() > kQueueLimit) keys_.pop_back();
     keys_arrived_ += keys_.size() > before ? keys_.size() - before : 0;
 }
 
-void StreamConsole::settle_keys() {
+void StreamConsole::Keyboard::settle_keys() {
     const std::size_t before = keys_.size();
     decoder_.settle(keys_);
     keys_arrived_ += keys_.size() - before;
 }
 
 // One read of what the keyboard holds.
-void StreamConsole::read_keys() {
+void StreamConsole::Keyboard::read_keys() {
     std::string bytes;
     for (;;) {
-        switch (front_.read(bytes)) {
+        switch (console_.front_.read(bytes)) {
         case FrontEnd::Read::Bytes:
             return push_keys(bytes);
         case FrontEnd::Read::Interrupted:
-            after_signal();
+            console_.after_signal();
             continue;
         case FrontEnd::Read::Nothing:
             return;
         case FrontEnd::Read::Ended:
-            ended_ = true;
+            console_.ended_ = true;
             return settle_keys();
         }
     }
@@ -219,9 +337,9 @@ void StreamConsole::read_keys() {
 
 // Everything the keyboard holds joins the queue; an Escape at the end gets
 // its moment to show whether a sequence follows (unless told not to wait).
-void StreamConsole::drain(bool settle) {
-    for (int reads = 0; reads < kDrainReads && !ended_;) {
-        const Ready ready = await(Wait::input_within(settle && decoder_.pending() ? kEscapeWaitMs : 0));
+void StreamConsole::Keyboard::drain(bool settle) {
+    for (int reads = 0; reads < kDrainReads && !console_.ended_;) {
+        const Ready ready = console_.await(Wait::input_within(settle && decoder_.pending() ? kEscapeWaitMs : 0));
         if (ready == Ready::Input) {
             read_keys();
             ++reads;
@@ -235,12 +353,12 @@ void StreamConsole::drain(bool settle) {
 // Waits until a key arrives that was not there before, the pause's clock
 // runs out (when timed), the input ends, or (when asked) the game is
 // continued after a stop.
-StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued) {
+StreamConsole::Wake StreamConsole::Keyboard::wait_for_key(bool timed, bool until_continued) {
     const std::uint64_t before = keys_arrived_;
     for (;;) {
         if (keys_arrived_ > before) return Wake::Key;
-        if (ended_) return Wake::Ended;
-        switch (await(Wait::key(timed, decoder_.pending() ? kEscapeWaitMs : -1))) {
+        if (console_.ended_) return Wake::Ended;
+        switch (console_.await(Wait::key(timed, decoder_.pending() ? kEscapeWaitMs : -1))) {
         case Ready::Input:
             read_keys();
             break;
@@ -250,45 +368,34 @@ StreamConsole::Wake StreamConsole::wait_for_key(bool timed, bool until_continued
             settle_keys();
             break;
         case Ready::Signal:
-            if (until_continued && continued_) return Wake::Continued;
+            if (until_continued && console_.continued_) return Wake::Continued;
             break;
         }
     }
 }
 
-void StreamConsole::pause(int seconds) {
-    const Told told(front_, Waiting::Pause);
-    if (!setup_.keyboard) return pause_piped(seconds);
+void StreamConsole::Keyboard::pause(int seconds) {
     // Keys already waiting are queued first, so that only a new one ends the
     // pause; and they are taken before the text is shown, so that a key the
     // player presses once the text is there always counts as new, however
     // late the game gets to its wait.
     drain(true);
-    flush();
-    if (ended_ || seconds <= 0) return;
-    deadline_ = front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
+    console_.flush();
+    if (console_.ended_ || seconds <= 0) return;
+    arm_clock(seconds);
     wait_for_key(true);
-    deadline_.reset();
+    disarm_clock();
 }
 
-std::string StreamConsole::poll_key() {
-    if (setup_.keyboard) drain(false);
+std::string StreamConsole::Keyboard::poll_key() {
+    drain(false);
     if (keys_.empty()) return std::string();
     std::string key = std::move(keys_.front());
     keys_.pop_front();
     return key;
 }
 
-std::optional<std::string> StreamConsole::wait_key() {
-    const Told told(front_, Waiting::Key);
-    at_prompt();
-    flush();
-    if (!setup_.keyboard) {
-        // From a pipe every line stands for one key.
-        std::optional<std::string> line = setup_.lines_echoed ? next_echoed_line(false) : next_piped_line();
-        if (line && line->empty()) return std::string(keys::kEnter);
-        return line;
-    }
+std::optional<std::string> StreamConsole::Keyboard::wait_key() {
     drain(true);
     while (keys_.empty()) {
         if (wait_for_key(false) == Wake::Ended && keys_.empty()) return std::nullopt;
@@ -296,46 +403,29 @@ std::optional<std::string> StreamConsole::wait_key() {
     return poll_key();
 }
 
-// ---- Line input ---------------------------------------------------------------
-
-std::optional<std::string> StreamConsole::read_line(std::string_view prompt, bool question_mark) {
-    const Told told(front_, Waiting::Line);
-    print_inline(prompt);
-    if (question_mark) print_inline("? ");
-    at_prompt();
-    if (setup_.keyboard) return edit_line(nullptr);
-    std::optional<std::string> line = setup_.lines_echoed ? next_echoed_line(true) : next_piped_line();
-    if (!line) return std::nullopt;
-    // Echoed as if typed, so a piped game reads like a session.
-    if (!setup_.lines_echoed) print_line(*line);
-    return trim_blanks(*line);
-}
-
-std::optional<std::string> StreamConsole::read_command_line() {
-    const Told told(front_, Waiting::Command);
-    if (!setup_.keyboard) return read_line("", false);
-    at_prompt();
+std::optional<std::string> StreamConsole::Keyboard::read_command_line() {
     std::optional<std::string> line = edit_line(&history_);
     if (line) history_.add(*line);
     return line;
 }
 
-std::optional<std::string> StreamConsole::edit_line(const History* history) {
+std::optional<std::string> StreamConsole::Keyboard::edit_line(const History* history) {
+    ScreenOutput& screen = console_.screen_;
     LineEditor editor(history);
-    screen_.begin_edit();
-    continued_ = false;
+    screen.begin_edit();
+    console_.continued_ = false;
     for (;;) {
         if (keys_.empty()) {
-            screen_.show_edit(editor);
-            flush();
+            screen.show_edit(editor);
+            console_.flush();
             drain(true);
             if (keys_.empty() && wait_for_key(false, true) == Wake::Ended && keys_.empty()) {
-                screen_.finish_edit(editor);
+                screen.finish_edit(editor);
                 return std::nullopt;
             }
-            if (continued_) {
-                continued_ = false;
-                screen_.reshow_edit();
+            if (console_.continued_) {
+                console_.continued_ = false;
+                screen.reshow_edit();
             }
             continue;
         }
@@ -343,33 +433,48 @@ std::optional<std::string> StreamConsole::edit_line(const History* history) {
         keys_.pop_front();
         const LineEditor::Outcome outcome = editor.press(key);
         if (outcome == LineEditor::Outcome::Submitted) {
-            screen_.finish_edit(editor);
+            screen.finish_edit(editor);
             return trim_blanks(editor.text());
         }
         if (outcome == LineEditor::Outcome::Ended) {
-            ended_ = true;
-            screen_.finish_edit(editor);
+            console_.ended_ = true;
+            screen.finish_edit(editor);
             return std::nullopt;
         }
     }
 }
 
-// ---- Input from a pipe or a file ----------------------------------------------
+// ---- Lines from a pipe, a file or the terminal's line editing ---------------------
+
+std::optional<std::string> StreamConsole::Lines::wait_key() {
+    // Every line stands for one key.
+    std::optional<std::string> line = echoed() ? next_echoed_line(false) : next_line();
+    if (line && line->empty()) return std::string(keys::kEnter);
+    return line;
+}
+
+std::optional<std::string> StreamConsole::Lines::read_line() {
+    std::optional<std::string> line = echoed() ? next_echoed_line(true) : next_line();
+    if (!line) return std::nullopt;
+    // Echoed as if typed, so a piped game reads like a session.
+    if (!echoed()) console_.print_line(*line);
+    return trim_blanks(*line);
+}
 
 // One read from the input, split into lines (when not asked to wait, only if
 // something is there); true when it read anything.
-bool StreamConsole::read_piped(bool wait) {
-    if (!wait && await(Wait::look()) != Ready::Input) return false;
+bool StreamConsole::Lines::read_more(bool wait) {
+    if (!wait && console_.await(Wait::look()) != Ready::Input) return false;
     std::string bytes;
-    switch (front_.read(bytes)) {
+    switch (console_.front_.read(bytes)) {
     case FrontEnd::Read::Interrupted:
-        after_signal();
+        console_.after_signal();
         return false;
     case FrontEnd::Read::Nothing:
-        if (wait) await(Wait::input_only());
+        if (wait) console_.await(Wait::input_only());
         return false;
     case FrontEnd::Read::Ended:
-        ended_ = true;
+        console_.ended_ = true;
         piped_.end();
         return false;
     case FrontEnd::Read::Bytes:
@@ -379,9 +484,13 @@ bool StreamConsole::read_piped(bool wait) {
     return true;
 }
 
-std::optional<std::string> StreamConsole::next_piped_line() {
-    flush();
-    while (piped_.empty() && !ended_) read_piped(true);
+void StreamConsole::Lines::take_typed_ahead() {
+    for (int reads = 0; reads < kDrainReads && !console_.ended_ && read_more(false); ++reads) {}
+}
+
+std::optional<std::string> StreamConsole::Lines::next_line() {
+    console_.flush();
+    while (piped_.empty() && !console_.ended_) read_more(true);
     return piped_.next();
 }
 
@@ -393,22 +502,20 @@ std::optional<std::string> StreamConsole::next_piped_line() {
 //
 // As with keys, the lines already typed are taken in before the text goes
 // out, so that a line sent once the text is there always counts as new.
-void StreamConsole::pause_piped(int seconds) {
-    if (setup_.lines_echoed) {
-        for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
-    }
-    flush();
-    if (ended_ || seconds <= 0) return;
+void StreamConsole::Lines::pause(int seconds) {
+    if (echoed()) take_typed_ahead();
+    console_.flush();
+    if (console_.ended_ || seconds <= 0) return;
     const std::uint64_t before = piped_.arrived();
-    deadline_ = front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
+    arm_clock(seconds);
     for (;;) {
         const bool read_ahead = piped_.size() < kPipedLinesAhead;
-        const Ready ready = await(Wait::clock_or_input(read_ahead));
-        if (ready == Ready::Clock || ended_) break;
-        if (ready == Ready::Input) read_piped(false);
-        if (ended_ || (setup_.lines_echoed && piped_.arrived() > before)) break;
+        const Ready ready = console_.await(Wait::clock_or_input(read_ahead));
+        if (ready == Ready::Clock || console_.ended_) break;
+        if (ready == Ready::Input) read_more(false);
+        if (console_.ended_ || (echoed() && piped_.arrived() > before)) break;
     }
-    deadline_.reset();
+    disarm_clock();
 }
 
 // A line of the terminal's own line editing. The terminal showed it where it
@@ -419,24 +526,24 @@ void StreamConsole::pause_piped(int seconds) {
 //
 // What is typed ahead is taken in before the prompt goes out: once the
 // player can see the prompt, whatever they type comes after it.
-std::optional<std::string> StreamConsole::next_echoed_line(bool show_typed_ahead) {
-    for (int reads = 0; reads < kDrainReads && !ended_ && read_piped(false); ++reads) {}
+std::optional<std::string> StreamConsole::Lines::next_echoed_line(bool show_typed_ahead) {
+    take_typed_ahead();
     const bool typed_ahead = !piped_.empty();
-    flush();
-    std::optional<std::string> line = next_piped_line();
+    console_.flush();
+    std::optional<std::string> line = next_line();
     if (!line) return std::nullopt;
     if (!typed_ahead) {
         note_echoed(*line);
     } else if (show_typed_ahead) {
-        print_line(*line);
+        console_.print_line(*line);
     }
     return line;
 }
 
-void StreamConsole::note_echoed(std::string_view line) {
-    if (plain_) plain_->begin_echo();
-    screen_.echoed_line(line);
-    if (plain_) plain_->end_echo();
+void StreamConsole::Lines::note_echoed(std::string_view line) {
+    if (console_.plain_) console_.plain_->begin_echo();
+    console_.screen_.echoed_line(line);
+    if (console_.plain_) console_.plain_->end_echo();
 }
 
 }  // namespace bluedot

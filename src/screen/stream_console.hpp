@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -73,7 +74,7 @@ public:
     void add_listener(ShownLines* listener) { screen_.add_listener(listener); }
     // A new game on the same screen: the command lines typed so far are not
     // offered for recall any more.
-    void forget_history() { history_ = History{}; }
+    void forget_history();
     // Everything written so far sent on its way.
     void flush();
     // The cursor on a line of its own, the screen's own colours, all sent,
@@ -112,26 +113,16 @@ private:
     // The front end was interrupted by a signal: a stop and continue may lie
     // behind it (took_continue says so).
     void after_signal();
-
-    // Keys.
-    void read_keys();
-    void drain(bool settle);
-    Wake wait_for_key(bool timed, bool until_continued = false);
-    void push_keys(std::string_view bytes);
-    void settle_keys();
-    // Line input.
-    std::optional<std::string> edit_line(const History* history);
     void at_prompt();
-    // Lines from a pipe or a file.
-    std::optional<std::string> next_piped_line();
-    bool read_piped(bool wait);
-    void pause_piped(int seconds);
-    std::optional<std::string> next_echoed_line(bool show_typed_ahead);
-    // A line the terminal showed as it was typed: in the record, not sent.
-    void note_echoed(std::string_view line);
+
+    // The input, of one of two kinds: keys one by one from a keyboard, or
+    // lines (from a pipe, a file, the terminal's own line editing).
+    class Input;
+    class Keyboard;
+    class Lines;
 
     FrontEnd& front_;
-    FrontEnd::Setup setup_;  // lines_echoed only without a keyboard; no keyboard once closed
+    const FrontEnd::Setup setup_;  // lines_echoed only without a keyboard
     ScreenOutput screen_;
     Transcript* transcript_ = nullptr;
     bool restored_ = false;
@@ -139,12 +130,10 @@ private:
     bool ended_ = false;      // nobody can type any more
     bool continued_ = false;  // stopped and continued since the last look
     std::optional<Nanos> deadline_;  // the pause's, while one runs
-    KeyDecoder decoder_;
-    std::deque<std::string> keys_;
-    std::uint64_t keys_arrived_ = 0;
-    PipedLines piped_;
     std::optional<PlainText> plain_;
-    History history_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<Lines> lines_;
+    Input* input_;  // one of the two; lines once the screen is given back
 };
 
 // A console together with the front end it runs on, for a program or a test
