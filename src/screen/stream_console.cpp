@@ -1,5 +1,6 @@
 #include "screen/stream_console.hpp"
 
+#include "screen/piped_lines.hpp"
 #include "screen/transcript.hpp"
 
 namespace bluedot {

@@ -30,7 +30,6 @@
 #include "screen/front_end.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"
-#include "screen/piped_lines.hpp"
 #include "screen/plain_text.hpp"
 #include "screen/screen_output.hpp"
 
