@@ -1,6 +1,5 @@
 #include "screen/stream_console.hpp"
 
-#include "screen/piped_lines.hpp"
 #include "screen/transcript.hpp"
 
 namespace bluedot {
@@ -85,90 +84,20 @@ FrontEnd::Setup kept(FrontEnd::Setup setup) {
 
 // ---- The two kinds of input ------------------------------------------------------
 
-// What the game asks of the input, once the console has shown the prompt (if
-// any) and sent the transcript on its way.
-class StreamConsole::Input {
-public:
-    explicit Input(StreamConsole& console) : console_(console) {}
-    virtual ~Input() = default;
-    Input(const Input&) = delete;
-    Input& operator=(const Input&) = delete;
+void StreamConsole::Input::arm_clock(int seconds) {
+    console_.deadline_ = console_.front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
+}
 
-    virtual void pause(int seconds) = 0;
-    virtual std::string poll_key() = 0;
-    virtual std::optional<std::string> wait_key() = 0;
-    virtual std::optional<std::string> read_line() = 0;
-    virtual std::optional<std::string> read_command_line() = 0;
+void StreamConsole::Input::disarm_clock() { console_.deadline_.reset(); }
 
-protected:
-    // The pause's deadline, `seconds` from now, for the waits that ask for it.
-    void arm_clock(int seconds) {
-        console_.deadline_ = console_.front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
-    }
-    void disarm_clock() { console_.deadline_.reset(); }
-
-    StreamConsole& console_;
-};
-
-// Keys one by one from a keyboard: the key queue, the lone Escape, the line
-// editor and the recall of command lines.
-class StreamConsole::Keyboard : public Input {
-public:
-    using Input::Input;
-
-    void pause(int seconds) override;
-    std::string poll_key() override;
-    std::optional<std::string> wait_key() override;
-    std::optional<std::string> read_line() override { return edit_line(nullptr); }
-    std::optional<std::string> read_command_line() override;
-    void forget_history() { history_ = History{}; }
-
-private:
-    void read_keys();
-    void drain(bool settle);
-    Wake wait_for_key(bool timed, bool until_continued = false);
-    void push_keys(std::string_view bytes);
-    void settle_keys();
-    std::optional<std::string> edit_line(const History* history);
-
-    KeyDecoder decoder_;
-    std::deque<std::string> keys_;
-    std::uint64_t keys_arrived_ = 0;
-    History history_;
-};
-
-// Lines from a pipe or a file, echoed as if typed, or typed at the terminal's
-// own line editing, which shows them itself; each line stands for one key at
-// a key wait.
-class StreamConsole::Lines : public Input {
-public:
-    using Input::Input;
-
-    void pause(int seconds) override;
-    std::string poll_key() override { return std::string(); }
-    std::optional<std::string> wait_key() override;
-    std::optional<std::string> read_line() override;
-    std::optional<std::string> read_command_line() override { return read_line(); }
-
-private:
-    bool echoed() const { return console_.setup_.lines_echoed; }
-    bool read_more(bool wait);
-    // What was typed ahead at the terminal's own line editing, taken in.
-    void take_typed_ahead();
-    std::optional<std::string> next_line();
-    std::optional<std::string> next_echoed_line(bool show_typed_ahead);
-    // A line the terminal showed as it was typed: in the record, not sent.
-    void note_echoed(std::string_view line);
-
-    PipedLines piped_{kPipedLineBytes};
-};
+StreamConsole::Lines::Lines(StreamConsole& console) : Input(console), piped_(kPipedLineBytes) {}
 
 StreamConsole::StreamConsole(FrontEnd& front_end)
     : front_(front_end),
       setup_(kept(front_end.setup())),
-      keyboard_(std::make_unique<Keyboard>(*this)),
-      lines_(std::make_unique<Lines>(*this)),
-      input_(setup_.keyboard ? static_cast<Input*>(keyboard_.get()) : lines_.get()) {
+      keyboard_(*this),
+      lines_(*this),
+      input_(setup_.keyboard ? static_cast<Input*>(&keyboard_) : &lines_) {
     ScreenOutput::Style style = setup_.style;
     if (setup_.plain) {
         plain_.emplace(style.line_end);
@@ -187,7 +116,7 @@ void StreamConsole::set_transcript(Transcript* transcript) {
     if (transcript_ != nullptr) screen_.add_listener(transcript_);
 }
 
-void StreamConsole::forget_history() { keyboard_->forget_history(); }
+void StreamConsole::forget_history() { keyboard_.forget_history(); }
 
 void StreamConsole::restore() {
     if (restored_) return;
@@ -198,7 +127,7 @@ void StreamConsole::restore() {
     screen_.set_style(ScreenOutput::Style{});
     // The keyboard is the player's again: whatever is read from now on comes
     // as lines.
-    input_ = lines_.get();
+    input_ = &lines_;
     front_.restore();
 }
 

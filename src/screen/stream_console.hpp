@@ -20,7 +20,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "screen/front_end.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"
+#include "screen/piped_lines.hpp"
 #include "screen/plain_text.hpp"
 #include "screen/screen_output.hpp"
 
@@ -115,10 +115,82 @@ private:
     void at_prompt();
 
     // The input, of one of two kinds: keys one by one from a keyboard, or
-    // lines (from a pipe, a file, the terminal's own line editing).
-    class Input;
-    class Keyboard;
-    class Lines;
+    // lines (from a pipe, a file, the terminal's own line editing). What the
+    // game asks of it comes once the console has shown the prompt (if any)
+    // and sent the transcript on its way.
+    class Input {
+    public:
+        explicit Input(StreamConsole& console) : console_(console) {}
+        virtual ~Input() = default;
+        Input(const Input&) = delete;
+        Input& operator=(const Input&) = delete;
+
+        virtual void pause(int seconds) = 0;
+        virtual std::string poll_key() = 0;
+        virtual std::optional<std::string> wait_key() = 0;
+        virtual std::optional<std::string> read_line() = 0;
+        virtual std::optional<std::string> read_command_line() = 0;
+
+    protected:
+        // The pause's deadline, `seconds` from now, for the waits that ask for it.
+        void arm_clock(int seconds);
+        void disarm_clock();
+
+        StreamConsole& console_;
+    };
+
+    // Keys one by one from a keyboard: the key queue, the lone Escape, the line
+    // editor and the recall of command lines.
+    class Keyboard : public Input {
+    public:
+        using Input::Input;
+
+        void pause(int seconds) override;
+        std::string poll_key() override;
+        std::optional<std::string> wait_key() override;
+        std::optional<std::string> read_line() override { return edit_line(nullptr); }
+        std::optional<std::string> read_command_line() override;
+        void forget_history() { history_ = History{}; }
+
+    private:
+        void read_keys();
+        void drain(bool settle);
+        Wake wait_for_key(bool timed, bool until_continued = false);
+        void push_keys(std::string_view bytes);
+        void settle_keys();
+        std::optional<std::string> edit_line(const History* history);
+
+        KeyDecoder decoder_;
+        std::deque<std::string> keys_;
+        std::uint64_t keys_arrived_ = 0;
+        History history_;
+    };
+
+    // Lines from a pipe or a file, echoed as if typed, or typed at the terminal's
+    // own line editing, which shows them itself; each line stands for one key at
+    // a key wait.
+    class Lines : public Input {
+    public:
+        explicit Lines(StreamConsole& console);
+
+        void pause(int seconds) override;
+        std::string poll_key() override { return std::string(); }
+        std::optional<std::string> wait_key() override;
+        std::optional<std::string> read_line() override;
+        std::optional<std::string> read_command_line() override { return read_line(); }
+
+    private:
+        bool echoed() const { return console_.setup_.lines_echoed; }
+        bool read_more(bool wait);
+        // What was typed ahead at the terminal's own line editing, taken in.
+        void take_typed_ahead();
+        std::optional<std::string> next_line();
+        std::optional<std::string> next_echoed_line(bool show_typed_ahead);
+        // A line the terminal showed as it was typed: in the record, not sent.
+        void note_echoed(std::string_view line);
+
+        PipedLines piped_;
+    };
 
     FrontEnd& front_;
     const FrontEnd::Setup setup_;  // lines_echoed only without a keyboard
@@ -130,8 +202,8 @@ private:
     bool continued_ = false;  // stopped and continued since the last look
     std::optional<Nanos> deadline_;  // the pause's, while one runs
     std::optional<PlainText> plain_;
-    std::unique_ptr<Keyboard> keyboard_;
-    std::unique_ptr<Lines> lines_;
+    Keyboard keyboard_;
+    Lines lines_;
     Input* input_;  // one of the two; lines once the screen is given back
 };
 
