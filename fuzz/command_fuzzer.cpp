@@ -83,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t draws_size = split ? size - typed_size - 1 : 0;
 
     ScriptedConsole console;
+    console.keep_nothing();
     fuzz::ByteRandom random(draws, draws_size, fuzz::seed_of(data, size));
     MemoryFiles files;
     Game game(console, random, files);
