@@ -10,8 +10,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "turn/invariants.hpp"
 #include "turn/play.hpp"

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/scripted_console.hpp"
+#include "console/console.hpp"
 #include "fake_front_end.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"

@@ -1,4 +1,4 @@
-# The browser build, configured with emcmake (`make web`): the game in a
+# The browser build, configured with emscripten's toolchain (`make web`): the game in a
 # WebAssembly module under an xterm.js page, assembled in <build>/site, and
 # the core's own tests run under node.
 
@@ -125,11 +125,18 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
-  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix gtest gtest_main)
+  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix bluedot_doubles gtest gtest_main)
   bluedot_own(bluedot_node_tests)
-  target_compile_definitions(bluedot_node_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="${PROJECT_SOURCE_DIR}/tests/transcripts")
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
+  # Each transcript case, a test of its own.
+  add_executable(bluedot_node_transcript ${PROJECT_SOURCE_DIR}/tests/transcript_case.cpp ${BLUEDOT_TEST_SUPPORT})
+  target_include_directories(bluedot_node_transcript PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(bluedot_node_transcript PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
+  target_link_options(bluedot_node_transcript PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
+  target_link_libraries(bluedot_node_transcript PRIVATE bluedot_turn bluedot_screen bluedot_doubles)
+  bluedot_own(bluedot_node_transcript)
+  bluedot_transcript_tests(bluedot_node_transcript "node." "")
 
   # The browser's files, on a stand-in for the page's storage. The numbers
   # the storage answers with are the page's own, from numbers.js, made into
@@ -153,7 +160,7 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
   add_executable(bluedot_node_soak ${PROJECT_SOURCE_DIR}/tests/soak/soak.cpp)
-  target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn)
+  target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn bluedot_doubles)
   bluedot_own(bluedot_node_soak)
   target_link_options(bluedot_node_soak PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
   add_test(NAME node.Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_node_soak 300 1)
