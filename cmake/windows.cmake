@@ -78,10 +78,12 @@ endif()
 # The first program under wine starts the wine server and its services,
 # which would hold that test's output open, and CTest waiting on it, to the
 # end of the run: so they are started first, by a test of their own whose
-# output goes nowhere, and the server stays 10 s after its last program.
+# output goes nowhere. The server stays five minutes after its last program:
+# one that ends just as the next test starts drops that test's connection,
+# which 10 s made likely on a loaded machine.
 find_program(BLUEDOT_WINESERVER NAMES wineserver REQUIRED)
 add_test(NAME wine.started
-         COMMAND sh -c "\"$0\" -p10 </dev/null >/dev/null 2>&1; \"$1\" cmd /c exit </dev/null >/dev/null 2>&1; exit 0"
+         COMMAND sh -c "\"$0\" -p300 </dev/null >/dev/null 2>&1; \"$1\" cmd /c exit </dev/null >/dev/null 2>&1; exit 0"
                  ${BLUEDOT_WINESERVER} ${BLUEDOT_WINE})
 set_tests_properties(wine.started PROPERTIES FIXTURES_SETUP wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
