@@ -1,6 +1,6 @@
-# The browser build, configured with emscripten's toolchain (`make web`): the game in a
-# WebAssembly module under an xterm.js page, assembled in <build>/site, and
-# the core's own tests run under node.
+# The browser build, configured with emscripten's toolchain (`make web`):
+# the game in a WebAssembly module under an xterm.js page, assembled in
+# <build>/site, and the core's own tests run under node.
 
 set(BLUEDOT_WEB_DIR ${PROJECT_SOURCE_DIR}/src/web)
 set(BLUEDOT_SITE ${CMAKE_BINARY_DIR}/site)
@@ -43,10 +43,11 @@ add_custom_command(
 
 # ---- The page ---------------------------------------------------------------
 find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
-# One entry module (main.js) imports the others; index.html gets its "How
-# to play" and hints from the README and the walkthrough.
-set(BLUEDOT_PAGE_FILES main.js numbers.js colours.js settings.js keys.js wait.js log.js screen.js reading.js
-    saves.js page.css)
+# One entry module (main.js) imports the others, all taken by the page's
+# patterns (cmake/folders.cmake); index.html gets its "How to play" and
+# hints from the README and the walkthrough.
+list(TRANSFORM BLUEDOT_PAGE_PATTERNS PREPEND ${BLUEDOT_WEB_DIR}/page/ OUTPUT_VARIABLE page_globs)
+file(GLOB BLUEDOT_PAGE_FILES CONFIGURE_DEPENDS RELATIVE ${BLUEDOT_WEB_DIR}/page ${page_globs})
 set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
 add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
                    COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/page_text.js ${BLUEDOT_WEB_DIR}/page/index.html
