@@ -113,6 +113,42 @@ if(EXISTS ${ROOT}/CMakeLists.txt)
   endforeach()
 endif()
 
+
+# The page: each of its files is taken by the page's patterns or named by a
+# CMake file (index.html), and each module it imports is one the site takes:
+# a page file, or one the build puts there (named by a CMake file, or the
+# OUTPUT_NAME of a module).
+if(IS_DIRECTORY ${ROOT}/src/web/page)
+  file(GLOB page_files RELATIVE ${ROOT}/src/web/page ${ROOT}/src/web/page/*)
+  list(SORT page_files)
+  set(taken)
+  foreach(pattern ${BLUEDOT_PAGE_PATTERNS})
+    file(GLOB matched RELATIVE ${ROOT}/src/web/page ${ROOT}/src/web/page/${pattern})
+    list(APPEND taken ${matched})
+  endforeach()
+  foreach(file ${page_files})
+    if(NOT file IN_LIST taken)
+      string(FIND "${build_text}" "page/${file}" named)
+      if(named EQUAL -1)
+        list(APPEND faults "src/web/page/${file}: a page file the site does not take")
+      endif()
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/src/web/page/${file} imports REGEX "(^|[ \t])(import|export)[^'\"]*[ \t]from[ \t]*['\"]\\./")
+    foreach(import ${imports})
+      string(REGEX MATCH "from[ \t]*['\"]\\./([^'\"]+)['\"]" _ "${import}")
+      set(module ${CMAKE_MATCH_1})
+      string(REGEX REPLACE "\\.[^.]+$" "" stem "${module}")
+      string(FIND "${build_text}" "/${module}" built)
+      string(FIND "${build_text}" "OUTPUT_NAME ${stem} " named_output)
+      if(NOT module IN_LIST taken AND built EQUAL -1 AND named_output EQUAL -1)
+        list(APPEND faults "src/web/page/${file}: imports ./${module}, which the site does not take")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
+
 # The drawing of the folders in the architecture's account, and its table's
 # "builds on" column, as the table has them.
 set(architecture ${ROOT}/docs/ARCHITECTURE.md)
