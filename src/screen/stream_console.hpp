@@ -73,6 +73,8 @@ protected:
     };
     void set_up(const Setup& setup);
     bool keyboard() const { return keyboard_; }
+    // Columns filled on the cursor's line, 0..80.
+    int shown_column() const { return screen_.column(); }
     // The cursor on a line of its own, the screen's own colours, all sent.
     void close_screen();
     // The front end was interrupted by a signal: a stop and continue may lie

@@ -25,6 +25,7 @@ struct ParsedCommand {
     int word_count = 0;
     int16_t verb = 0;
     int16_t object = 0;
+    bool operator==(const ParsedCommand&) const = default;
 };
 
 struct GameState {
@@ -75,6 +76,7 @@ struct GameState {
     int16_t new_game_mark = 0;
     double reserved = 0;
     ParsedCommand command;
+    bool operator==(const GameState&) const = default;
 };
 
 // A whole value forced into 16 bits, stopping at the limits.
