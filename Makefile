@@ -57,7 +57,7 @@ check:
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# Each fuzz target (whole games, save files, the keyboard) runs FUZZ_SECONDS from the seeds in fuzz/corpus; any
+# Each fuzz target (whole games, save files, the keyboard, the line protocol) runs FUZZ_SECONDS from the seeds in fuzz/corpus; any
 # finding (a crash, a sanitizer report, a broken invariant) fails the run and
 # leaves its input in build-fuzz/findings/.
 FUZZ_SECONDS ?= 60
@@ -65,7 +65,7 @@ fuzz:
 	cmake --preset fuzz $(CMAKE_FLAGS)
 	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p $(FUZZ_BUILD)/findings
-	for target in command save key; do \
+	for target in command save key protocol; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$target && \
 	  if ./$(FUZZ_BUILD)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- \
@@ -107,6 +107,7 @@ bench:
 	cmake --preset bench $(CMAKE_FLAGS)
 	cmake --build --preset bench -j $(JOBS)
 	./$(BENCH_BUILD)/bench/bluedot_bench
+	PYTHONPATH=$(BENCH_BUILD)/python python3 bench/protocol_bench.py $(BENCH_BUILD)/bluedot docs/WALKTHROUGH.md bench/RESULTS.md
 	$(MAKE) --no-print-directory bench-web
 
 # The Windows console build: build-windows/bluedot.exe, one executable with

@@ -133,7 +133,7 @@ private:
             blanks();
             Value member;
             if (!value_at(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(name), std::move(member));
+            value.members.push_back(Member{std::move(name), std::move(member)});
             blanks();
             if (peek() == ',') {
                 ++at_;

@@ -14,6 +14,8 @@
 
 namespace bluedot::json {
 
+struct Member;
+
 struct Value {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
@@ -21,10 +23,15 @@ struct Value {
     double number = 0;
     std::string text;                                    // a string
     std::vector<Value> items;                            // an array
-    std::vector<std::pair<std::string, Value>> members;  // an object, in order
+    std::vector<Member> members;                         // an object, in order
 
     // The member of that name, or nullptr.
     const Value* member(std::string_view name) const;
+};
+
+struct Member {
+    std::string first;  // the name
+    Value second;
 };
 
 // The whole text as one JSON value with nothing but blanks around it, in

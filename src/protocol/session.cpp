@@ -405,8 +405,11 @@ public:
         fields(hold_.column);
         fields(step_.over ? static_cast<int>(game_->won) : 0);
         fields(static_cast<int>(step_.waiting));
-        fields(static_cast<int>(typed_.size()));
-        for (const std::string& line : typed_) fields.text(line);
+        // A game that is over is taken up as it ended, with nothing to play.
+        const std::vector<std::string> none;
+        const std::vector<std::string>& typed = step_.over ? none : typed_;
+        fields(static_cast<int>(typed.size()));
+        for (const std::string& line : typed) fields.text(line);
         const std::string body = to_base64(fields.out);
         return std::string(kSnapshotMark) + "." + body + "." + hex(checksum(body));
     }

@@ -12,10 +12,12 @@ folder of its own, so saves do not carry over.
 import json
 import os
 import random
-import re
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import walkthrough_solution  # noqa: E402
 
 START = ["", "", "", "n", "Sam", "cool"]
 JUNK = ["", "xyzzy", "?", "l", "i", "q", "y", "n", "yes", "no", "602", "480 555 1234", "123", "a" * 90,
@@ -24,16 +26,7 @@ JUNK = ["", "xyzzy", "?", "l", "i", "q", "y", "n", "yes", "no", "602", "480 555 
 
 
 def walkthrough_commands(path):
-    text = open(path, encoding="utf-8").read()
-    solution = text[text.index("<!-- solution begins"):text.index("<!-- solution ends -->")]
-    seed = int(re.search(r"--seed (\d+)", solution).group(1))
-    commands, inside = [], False
-    for line in solution.split("\n"):
-        if line.startswith("```"):
-            inside = not inside
-        elif inside:
-            commands.append(line)
-    return seed, commands
+    return walkthrough_solution.solution(path)
 
 
 def vocabulary(commands):

@@ -129,6 +129,20 @@ TEST(Session, AFightTakenUpFromItsSnapshotDrawsTheSameBlows) {
     EXPECT_EQ(play(copy, {"n", "n", "kill man"}), later);
 }
 
+TEST(Session, AGameThatIsOverIsTakenUpOver) {
+    Session game(7);
+    play(game, joined(kStartUp, {"e", "quit"}));
+    ASSERT_TRUE(game.step().over);
+    const std::string snapshot = game.snapshot();
+    Session copy(3);
+    ASSERT_EQ(copy.restore(snapshot), std::nullopt);
+    EXPECT_TRUE(copy.step().over);
+    EXPECT_FALSE(copy.step().won);
+    EXPECT_EQ(copy.send("look"), std::nullopt);
+    EXPECT_EQ(copy.snapshot(), snapshot);
+    EXPECT_EQ(copy.game().state.room, game.game().state.room);
+}
+
 TEST(Session, ChangedSnapshotsAreRefusedAndTheGameGoesOn) {
     Session game(7);
     play(game, kStartUp);

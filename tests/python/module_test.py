@@ -10,24 +10,19 @@ import multiprocessing
 import os
 import random
 import subprocess
+import sys
 import unittest
 
 import bluedot
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import walkthrough_solution  # noqa: E402
 
 START = ["", "", "", "n", "Sam", "cool"]
 
 
 def solution():
-    with open(os.environ["BLUEDOT_WALKTHROUGH"], encoding="utf-8") as f:
-        text = f.read()
-    part = text[text.index("<!-- solution begins"):text.index("<!-- solution ends -->")]
-    commands, inside = [], False
-    for line in part.split("\n"):
-        if line.startswith("```"):
-            inside = not inside
-        elif inside:
-            commands.append(line)
-    return commands
+    return walkthrough_solution.solution(os.environ["BLUEDOT_WALKTHROUGH"])[1]
 
 
 def random_lines(seed, count):
