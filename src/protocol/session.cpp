@@ -58,6 +58,12 @@ public:
         text_.muted = !shown;
     }
     void mute() { text_.muted = true; }
+    // A copy that is only tried need not be held: at its wait the input
+    // ends instead, which every wait of the game answers by ending play at
+    // once, before anything more is shown or changed (and sooner than a
+    // throw).
+    void end_at_wait() { end_at_wait_ = true; }
+    bool ended_at_wait() const { return ended_at_wait_; }
     std::string take_text() { return std::exchange(text_.text, {}); }
     std::vector<int> take_pauses() { return std::exchange(pauses_, {}); }
     Waiting waiting() const { return waiting_; }
@@ -89,12 +95,17 @@ protected:
         if (clock) return Ready::Clock;
         if (input && next_ < lines_.size()) return Ready::Input;
         if (moment_ms >= 0 || !input) return Ready::Moment;
+        if (end_at_wait_) return Ready::Input;
         throw Held{};
     }
     void arm_clock(int) override {}
     void disarm_clock() override {}
     Read read_input(std::string& bytes) override {
-        if (next_ == lines_.size()) throw Held{};
+        if (next_ == lines_.size()) {
+            if (!end_at_wait_) throw Held{};
+            ended_at_wait_ = true;
+            return Read::Ended;
+        }
         bytes += lines_[next_];
         bytes += '\n';
         ++next_;
@@ -123,6 +134,30 @@ private:
     std::vector<int> pauses_;
     Asked asked_ = Asked::Line;
     Waiting waiting_ = Waiting::Nothing;
+    bool end_at_wait_ = false;
+    bool ended_at_wait_ = false;
+};
+
+// The game's console, passed on to the one it is played on now: a game
+// taken up again gets a new console (a screen as it stood at the hold) and
+// keeps its world.
+class Relay : public Console {
+public:
+    HeldConsole* to = nullptr;
+    void set_text_mode() override { to->set_text_mode(); }
+    void set_colour(Colour foreground) override { to->set_colour(foreground); }
+    void set_colours(Colour foreground, Colour background) override { to->set_colours(foreground, background); }
+    void clear_screen() override { to->clear_screen(); }
+    void print_line(std::string_view text) override { to->print_line(text); }
+    void print_inline(std::string_view text) override { to->print_inline(text); }
+    std::optional<std::string> read_line(std::string_view prompt, bool question_mark) override {
+        return to->read_line(prompt, question_mark);
+    }
+    std::optional<std::string> read_command_line() override { return to->read_command_line(); }
+    void will_ask(Asked what) override { to->will_ask(what); }
+    void pause(int seconds) override { to->pause(seconds); }
+    std::string poll_key() override { return to->poll_key(); }
+    std::optional<std::string> wait_key() override { return to->wait_key(); }
 };
 
 // Where a held game takes up again: from its start, or at its command
@@ -389,6 +424,7 @@ public:
     // One line tried from the held prompt: what it showed and did.
     void try_line(std::string_view line) {
         typed_.assign(1, std::string(line));
+        tried_ = true;
         play(0);
     }
 
@@ -473,13 +509,12 @@ public:
     }
 
 private:
-    // A new console and game, with the world of the one before.
+    // A new console for the game.
     void remake() {
         console_ = std::make_unique<HeldConsole>();
-        WorldData world;
-        if (game_) world = std::move(game_->world);
-        game_ = std::make_unique<Game>(*console_, chance_, *files_);
-        game_->world = std::move(world);
+        if (tried_) console_->end_at_wait();
+        relay_.to = console_.get();
+        if (!game_) game_ = std::make_unique<Game>(relay_, chance_, *files_);
     }
 
     // From where the game is held, the lines typed since, the first `unseen`
@@ -502,6 +537,7 @@ private:
         try {
             Next next = from == From::Start ? start_up(*game_) : run_command_line(*game_);
             while (next != Next::GameOver) next = next == Next::ShowRoom ? show_room(*game_) : next_command(*game_);
+            if (console_->ended_at_wait()) throw Held{};
             console_->finish();
             step_.over = true;
             step_.won = game_->won;
@@ -530,10 +566,12 @@ private:
     std::unique_ptr<MemoryFiles> own_files_;
     Files* files_ = nullptr;
     std::unique_ptr<HeldConsole> console_;
+    Relay relay_;
     std::unique_ptr<Game> game_;
     Hold hold_;
     std::vector<std::string> typed_;  // since the hold
     bool at_game_ = false;            // the game itself stands at the held prompt
+    bool tried_ = false;              // a copy for one line's try
     Step step_;
 };
 
@@ -572,13 +610,17 @@ std::vector<std::string> Session::valid() {
     const Game& game = player_->game();
     const GameState& s = game.state;
 
-    auto outcome = [&](std::string_view line) {
+    // A line tried on the copy: what it showed after its own echo.
+    auto tried = [&](std::string_view line) {
         tries_->take_up(*player_);
         tries_->try_line(line);
-        Outcome out;
         const std::string& text = tries_->step().text;
         const std::size_t echo = text.find('\n');
-        out.text = echo == std::string::npos ? std::string() : text.substr(echo + 1);
+        return echo == std::string::npos ? std::string_view() : std::string_view(text).substr(echo + 1);
+    };
+    auto outcome = [&](std::string_view line) {
+        Outcome out;
+        out.text = tried(line);
         out.state = tries_->game().state;
         out.state.command = ParsedCommand{};
         out.over = tries_->step().over;
@@ -586,7 +628,16 @@ std::vector<std::string> Session::valid() {
         return out;
     };
     std::vector<Outcome> refusals;
-    for (std::string_view line : kRefusals) refusals.push_back(outcome(line));
+    refusals.reserve(std::size(kRefusals) + 2 * kVerbCount);
+    // Many refusals are one and the same: each is kept once.
+    auto add_refusal = [&](std::string_view line) {
+        Outcome out = outcome(line);
+        for (const Outcome& known : refusals)
+            if (known.text == out.text && known.over == out.over && known.state == out.state && known.chance == out.chance)
+                return;
+        refusals.push_back(std::move(out));
+    };
+    for (std::string_view line : kRefusals) add_refusal(line);
 
     auto near = [&](int row) {
         const int16_t place = s.object_location[row];
@@ -608,8 +659,8 @@ std::vector<std::string> Session::valid() {
         const bool moves = handler_moves(word);
         // What this verb says to a thing that is not here, and, but for the
         // verbs that move, to a way out: its own refusals.
-        if (far != 0) refusals.push_back(outcome(word + " " + noun(far)));
-        if (!moves) refusals.push_back(outcome(word + " " + noun(Row::North)));
+        if (far != 0) add_refusal(word + " " + noun(far));
+        if (!moves) add_refusal(word + " " + noun(Row::North));
         for (int row = Row::North; row <= Row::Last; ++row) {
             const bool direction = row <= Row::Down;
             if (direction ? !(moves && exit_to(row)) : !near(row)) continue;
@@ -618,12 +669,17 @@ std::vector<std::string> Session::valid() {
         }
     }
 
+    // The text is told apart first: the state only where a refusal showed the
+    // same.
     for (const std::string& line : lines) {
-        const Outcome out = outcome(line);
+        const std::string_view text = tried(line);
         bool refused = false;
-        for (const Outcome& refusal : refusals)
-            if (out.text == refusal.text && out.over == refusal.over && out.state == refusal.state &&
-                out.chance == refusal.chance) refused = true;
+        for (const Outcome& refusal : refusals) {
+            if (refused || text != refusal.text || tries_->step().over != refusal.over) continue;
+            GameState state = tries_->game().state;
+            state.command = ParsedCommand{};
+            refused = state == refusal.state && tries_->chance() == refusal.chance;
+        }
         if (!refused) found.push_back(line);
     }
     return found;
