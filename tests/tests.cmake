@@ -7,7 +7,9 @@ set(BLUEDOT_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
 # The game's tests: every *_test.cpp below tests/ but the folders of one
 # system (and the real program's, in pty/ and windows/console/).
 file(GLOB_RECURSE BLUEDOT_GAME_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/*_test.cpp)
-list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows|web)/")
+list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows|web|protocol)/")
+# The game for programs, on the native builds' own test program.
+file(GLOB BLUEDOT_PROTOCOL_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/protocol/*_test.cpp)
 file(GLOB BLUEDOT_POSIX_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/posix/*_test.cpp)
 file(GLOB BLUEDOT_WINDOWS_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/windows/*_test.cpp)
 # The browser's files, under node.

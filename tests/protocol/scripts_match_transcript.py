@@ -48,8 +48,16 @@ def script(rng, words, commands):
 
 
 def run(runner, program, arguments, data, folder):
-    return subprocess.run(runner + [program] + arguments, input=data, cwd=folder, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, timeout=300, env=dict(os.environ, WINEDEBUG="-all"))
+    for _ in range(2):
+        done = subprocess.run(runner + [program] + arguments, input=data, cwd=folder, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, timeout=300)
+        # On a loaded machine wine now and then ends a program before it has
+        # run a line of its own; every game writes its title first, so a run
+        # that wrote nothing at all is run once more.
+        if not runner or done.stdout or done.stderr:
+            break
+        print(f"{program} {' '.join(arguments)} wrote nothing (status {done.returncode}); it runs once more")
+    return done
 
 
 def main():
