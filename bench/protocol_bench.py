@@ -9,11 +9,13 @@ section of bench/RESULTS.md and prints it.
     PYTHONPATH=BUILD/python protocol_bench.py PROGRAM WALKTHROUGH RESULTS
 """
 import datetime
+import json
 import multiprocessing
 import os
 import random
 import subprocess
 import sys
+import tempfile
 import time
 
 import bluedot
@@ -31,7 +33,10 @@ def solution(path):
 
 
 def words_of(commands):
-    return commands + ["look", "score", "i", "xyzzy", "help", "n", "s", "e", "w", "get tag", "kill jock"]
+    # Not "save": over --json it writes the disk and waits for it to be
+    # durable, which is the disk's time, not the game's.
+    return [c for c in commands if c != "save"] + ["look", "score", "i", "xyzzy", "help", "n", "s", "e", "w",
+                                                   "get tag", "kill jock"]
 
 
 def new_game(seed):
@@ -83,56 +88,95 @@ def costs(commands, seconds):
 
 
 def pipe_turns(program, words, seconds, seed=1):
-    """Random commands through --json over a pipe, a line sent and its
-    answer read before the next, as an agent plays."""
+    """Random commands through --json over a pipe: a line sent and its answer
+    read before the next, as an agent plays; then the lines streamed, as a
+    script pipes them, the answers read as they come. Once a game is over
+    it is taken back to its first command prompt (a restore)."""
     rng = random.Random(seed)
+    folder = tempfile.TemporaryDirectory()
     process = subprocess.Popen([program, "--json", "--seed", str(seed)], stdin=subprocess.PIPE,
-                               stdout=subprocess.PIPE, bufsize=0)
+                               stdout=subprocess.PIPE, cwd=folder.name)
     reader = process.stdout
+    writer = process.stdin
+
+    def send(line):
+        writer.write(line.encode() + b"\n")
+        writer.flush()
+        return reader.readline()
+
     reader.readline()
     for line in START:
-        process.stdin.write(line.encode() + b"\n")
-        reader.readline()
+        send(line)
+    first = json.loads(send('{"snapshot": true}'))["snapshot"]
+    restore = json.dumps({"restore": first})
     turns = 0
-    over = False
     begun = time.perf_counter()
-    while not over:
+    while time.perf_counter() - begun < seconds:
         for _ in range(200):
-            process.stdin.write(rng.choice(words).encode() + b"\n")
-            answer = reader.readline()
+            answer = send(rng.choice(words))
             turns += 1
             if b'"prompt": null' in answer:
-                over = True
-                break
-        spent = time.perf_counter() - begun
-        if spent >= seconds:
-            break
-    process.stdin.close()
+                send(restore)
+    lockstep = turns / (time.perf_counter() - begun)
+
+    send('{"restore": ' + json.dumps(first) + "}")
+    writer.close()
     process.wait()
-    return turns / (time.perf_counter() - begun), over
+
+    # Streamed: a file of lines (400 commands and a restore, again and
+    # again) piped in as a script pipes them, the answers read as they come;
+    # only the waits count, not the answers to the restores.
+    with tempfile.TemporaryFile() as script:
+        block = b"".join(rng.choice(words).encode() + b"\n" for _ in range(400)) + restore.encode() + b"\n"
+        script.write(b"".join(line.encode() + b"\n" for line in START) + block * 2000)
+        script.seek(0)
+        process = subprocess.Popen([program, "--json", "--seed", str(seed)], stdin=script, stdout=subprocess.PIPE,
+                                   cwd=folder.name)
+        waits = 0
+        begun = time.perf_counter()
+        while time.perf_counter() - begun < seconds:
+            chunk = process.stdout.read1(1 << 20)
+            if not chunk:
+                break
+            waits += chunk.count(b'{"text": ')
+        streamed = waits / (time.perf_counter() - begun)
+        process.kill()
+        process.wait()
+    folder.cleanup()
+    return lockstep, streamed
 
 
 def terminal_turns(program, commands, seconds):
     """The terminal build with its input a pipe that stays open, so every
-    pause runs its length: commands answered a second."""
-    process = subprocess.Popen([program, "--seed", "7"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    pause runs its length: commands answered a second, counted from its first
+    command prompt (the start-up's own pauses take five seconds)."""
+    folder = tempfile.TemporaryDirectory()
+    process = subprocess.Popen([program, "--seed", "7"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               cwd=folder.name)
     lines = START + commands
     process.stdin.write("".join(line + "\n" for line in lines).encode())
     process.stdin.flush()
     os.set_blocking(process.stdout.fileno(), False)
     shown = b""
-    begun = time.perf_counter()
-    while time.perf_counter() - begun < seconds:
-        time.sleep(0.05)
+    launched = time.perf_counter()
+    begun = None
+    while time.perf_counter() - launched < 10 + seconds:
+        time.sleep(0.02)
         try:
             shown += os.read(process.stdout.fileno(), 1 << 20)
         except BlockingIOError:
             pass
-    spent = time.perf_counter() - begun
+        # Each command's echo follows its prompt.
+        if begun is None and b"\n>" in shown:
+            begun, prompts = time.perf_counter(), shown.count(b"\n>")
+        elif begun is not None and time.perf_counter() - begun >= seconds:
+            break
     process.kill()
     process.wait()
-    # Each command's echo follows its prompt.
-    return shown.count(b"\n>") / spent
+    folder.cleanup()
+    if begun is None:
+        return 0.0
+    return (shown.count(b"\n>") - prompts) / (time.perf_counter() - begun)
 
 
 def one_process(args):
@@ -143,11 +187,11 @@ def one_process(args):
 
 
 def main():
-    program, walkthrough, results = sys.argv[1], sys.argv[2], sys.argv[3]
+    program, walkthrough, results = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
     commands = solution(walkthrough)
     words = words_of(commands)
     alone = one_process((words, commands, SECONDS, 1))
-    pipe, _ = pipe_turns(program, words, SECONDS)
+    pipe, streamed = pipe_turns(program, words, SECONDS)
     terminal = terminal_turns(program, commands, 5.0)
     with multiprocessing.get_context("spawn").Pool(8) as pool:
         eight = pool.map(one_process, [(words, commands, SECONDS, seed) for seed in range(1, 9)])
@@ -165,18 +209,21 @@ def main():
         SECTION,
         "",
         f"- Date: {now}",
-        f"- Machine: {os.cpu_count()} processors; Python {sys.version.split()[0]}",
+        f"- Machine: {os.cpu_count()} processors, load average {os.getloadavg()[0]:.1f} when done"
+        f" (other work shares it); Python {sys.version.split()[0]}",
         f"- Game at: {commit}",
         "",
         "Random commands (the solution's, and a few more) from a new game's first command prompt, a new game",
         "whenever one ends; the module's figures include the Python loop that calls it and the dicts it",
-        "builds. Over the pipe each line waits for its answer before the next is sent, as an agent plays.",
+        "builds. Over the pipe either each line waits for its answer before the next is sent, as an agent",
+        "plays (two wake-ups of two processes a turn), or the lines are streamed as a script sends them.",
         "The costs are taken mid-game, at the solution's first fight. 8 processes: least / median / most.",
         "",
         "| measure | unit | one process | 8 processes at once | aim |",
         "|---|---|---|---|---|",
         f"| module, in process | turns/s | {alone['turns']:,.0f} | {spread(e['turns'] for e in eight)} | >= 100,000 |",
-        f"| --json over a pipe | turns/s | {pipe:,.0f} | {spread(p for p, _ in pipes)} | >= 20,000 |",
+        f"| --json over a pipe, a line at a time | turns/s | {pipe:,.0f} | {spread(p for p, _ in pipes)} | >= 20,000 |",
+        f"| --json over a pipe, lines streamed | turns/s | {streamed:,.0f} | {spread(s for _, s in pipes)} | >= 20,000 |",
         f"| terminal build piped, pauses on | turns/s | {terminal:,.2f} | — | reference |",
         f"| snapshot | µs | {alone['snapshot']:,.1f} | {spread(e['snapshot'] for e in eight)} | |",
         f"| restore | µs | {alone['restore']:,.1f} | {spread(e['restore'] for e in eight)} | |",
