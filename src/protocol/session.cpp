@@ -16,10 +16,6 @@
 namespace bluedot {
 namespace {
 
-// The game reached a wait with no line left to give it: play stops there,
-// to be taken up again from the held turn.
-struct Held {};
-
 // The transcript's text, kept for the next step instead of a file.
 class TextFiles : public Files {
 public:
@@ -38,7 +34,11 @@ protected:
 };
 
 // The screen layer as a pipe's game sees it, with lines given one at a time
-// and nothing waited for: a pause is noted and over at once.
+// and nothing waited for: a pause is noted and over at once. When the game
+// asks for a line it has not been given, its input ends: every wait of the
+// game answers that by ending play at once, before anything more is shown or
+// changed, so play stops there with the game as it stood at the wait, to be
+// taken up again from the hold.
 class HeldConsole : public StreamConsole {
 public:
     HeldConsole() : transcript_(text_, "text") {
@@ -56,13 +56,11 @@ public:
         next_ = 0;
         unseen_ = unseen;
         text_.muted = !shown;
+        ended_at_wait_ = false;
+        input_goes_on();
     }
     void mute() { text_.muted = true; }
-    // A copy that is only tried need not be held: at its wait the input
-    // ends instead, which every wait of the game answers by ending play at
-    // once, before anything more is shown or changed (and sooner than a
-    // throw).
-    void end_at_wait() { end_at_wait_ = true; }
+    // Play stopped at a wait for a line not given (else the game is over).
     bool ended_at_wait() const { return ended_at_wait_; }
     std::string take_text() { return std::exchange(text_.text, {}); }
     std::vector<int> take_pauses() { return std::exchange(pauses_, {}); }
@@ -86,7 +84,7 @@ public:
         return StreamConsole::wait_key();
     }
     void pause(int seconds) override {
-        if (seconds > 0 && !text_.muted) pauses_.push_back(seconds);
+        if (seconds > 0 && !text_.muted && !ended_at_wait_) pauses_.push_back(seconds);
         StreamConsole::pause(seconds);
     }
 
@@ -95,14 +93,12 @@ protected:
         if (clock) return Ready::Clock;
         if (input && next_ < lines_.size()) return Ready::Input;
         if (moment_ms >= 0 || !input) return Ready::Moment;
-        if (end_at_wait_) return Ready::Input;
-        throw Held{};
+        return Ready::Input;  // read_input tells the input has ended
     }
     void arm_clock(int) override {}
     void disarm_clock() override {}
     Read read_input(std::string& bytes) override {
         if (next_ == lines_.size()) {
-            if (!end_at_wait_) throw Held{};
             ended_at_wait_ = true;
             return Read::Ended;
         }
@@ -134,7 +130,6 @@ private:
     std::vector<int> pauses_;
     Asked asked_ = Asked::Line;
     Waiting waiting_ = Waiting::Nothing;
-    bool end_at_wait_ = false;
     bool ended_at_wait_ = false;
 };
 
@@ -424,7 +419,6 @@ public:
     // One line tried from the held prompt: what it showed and did.
     void try_line(std::string_view line) {
         typed_.assign(1, std::string(line));
-        tried_ = true;
         play(0);
     }
 
@@ -512,7 +506,6 @@ private:
     // A new console for the game.
     void remake() {
         console_ = std::make_unique<HeldConsole>();
-        if (tried_) console_->end_at_wait();
         relay_.to = console_.get();
         if (!game_) game_ = std::make_unique<Game>(relay_, chance_, *files_);
     }
@@ -534,16 +527,15 @@ private:
 
     void run(From from) {
         step_ = Step{};
-        try {
-            Next next = from == From::Start ? start_up(*game_) : run_command_line(*game_);
-            while (next != Next::GameOver) next = next == Next::ShowRoom ? show_room(*game_) : next_command(*game_);
-            if (console_->ended_at_wait()) throw Held{};
+        Next next = from == From::Start ? start_up(*game_) : run_command_line(*game_);
+        while (next != Next::GameOver) next = next == Next::ShowRoom ? show_room(*game_) : next_command(*game_);
+        if (!console_->ended_at_wait()) {
             console_->finish();
             step_.over = true;
             step_.won = game_->won;
             step_.waiting = Waiting::Nothing;
             at_game_ = false;
-        } catch (const Held&) {
+        } else {
             step_.waiting = console_->waiting();
             if (step_.waiting == Waiting::Command) {
                 hold_.from = From::Prompt;
@@ -571,7 +563,6 @@ private:
     Hold hold_;
     std::vector<std::string> typed_;  // since the hold
     bool at_game_ = false;            // the game itself stands at the held prompt
-    bool tried_ = false;              // a copy for one line's try
     Step step_;
 };
 

@@ -86,6 +86,9 @@ protected:
     // A new game on the same screen: the command lines typed so far are not
     // offered for recall any more.
     void forget_history() { history_ = History{}; }
+    // Input that had ended comes again (a game held at a wait by the end of
+    // its input, and given the next line).
+    void input_goes_on() { ended_ = false; }
 
     // ---- What a front end implements --------------------------------------
     enum class Ready { Input, Clock, Moment, Signal, Failed };
