@@ -61,7 +61,8 @@ check:
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# Each fuzz target (whole games, save files, the keyboard) runs a minute
+# Each fuzz target (whole games, save files, the keyboard, the line
+# protocol) runs a minute
 # (CMAKE_FLAGS=-DBLUEDOT_FUZZ_SECONDS=N for longer) from the seeds in
 # fuzz/corpus, as a test of the fuzz preset; any finding (a crash, a
 # sanitizer report, a broken invariant) fails the run and leaves its input

@@ -100,6 +100,18 @@ set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test pla
 add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
 set_tests_properties(Soak.RandomGamesKeepTheirInvariants PROPERTIES FIXTURES_REQUIRED wine)
 
+# The text of --json is the transcript's, bluedot.exe under wine against
+# itself, on fewer seeded scripts than natively (each game starts wine).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME Protocol.JsonTextIsTheTranscript
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/protocol/scripts_match_transcript.py
+                   $<TARGET_FILE:bluedot> ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md 30
+                   env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${BLUEDOT_WINE})
+else()
+  bluedot_left_out("No python3: the Windows build's --json is not held to its transcript")
+endif()
+
 # The real bluedot.exe in a real console: wine in a tmux session, driven by
 # a test program built for this machine.
 find_program(BLUEDOT_TMUX tmux)

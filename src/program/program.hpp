@@ -28,6 +28,11 @@ std::optional<int> answer_before_play(const Options& options, Files& files, std:
 // One game on the console, seeded as the options say (else by the system).
 void play_seeded(Console& console, Files& files, const Options& options);
 
+// The game for programs (--json) on the standard input and output: a line
+// read, a JSON line written, until the input ends. The transcript, when one
+// was asked for, gets every wait's text.
+int run_protocol(const Options& options, Files& files);
+
 // Nothing more to do once the game has ended.
 struct NothingAfterPlay {
     void operator()() const {}
@@ -44,6 +49,7 @@ int run_program(const std::vector<std::string_view>& arguments, Files& files, Ma
     const Options options = parse_options(arguments);
     std::unique_ptr<Transcript> transcript;
     if (const std::optional<int> status = answer_before_play(options, files, transcript)) return *status;
+    if (options.json) return run_protocol(options, files);
     const auto console = make_console(colours_wanted(std::getenv("NO_COLOR")), options.plain);
     console->set_transcript(transcript.get());
     console->warn_if_narrow();

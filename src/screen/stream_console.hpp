@@ -73,6 +73,8 @@ protected:
     };
     void set_up(const Setup& setup);
     bool keyboard() const { return keyboard_; }
+    // Columns filled on the cursor's line, 0..80.
+    int shown_column() const { return screen_.column(); }
     // The cursor on a line of its own, the screen's own colours, all sent.
     void close_screen();
     // The front end was interrupted by a signal: a stop and continue may lie
@@ -84,6 +86,9 @@ protected:
     // A new game on the same screen: the command lines typed so far are not
     // offered for recall any more.
     void forget_history() { history_ = History{}; }
+    // Input that had ended comes again (a game held at a wait by the end of
+    // its input, and given the next line).
+    void input_goes_on() { ended_ = false; }
 
     // ---- What a front end implements --------------------------------------
     enum class Ready { Input, Clock, Moment, Signal, Failed };
