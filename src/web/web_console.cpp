@@ -30,6 +30,8 @@ EM_JS(void, page_add_text, (const char* bytes, int length), {
 });
 EM_JS(void, page_waits_for, (const char* what), { Module.page.waitsFor(UTF8ToString(what)); });
 EM_JS(void, page_new_game, (), { Module.page.newGame(); });
+EM_JS(void, page_game_begins, (double seed, int seeded), { Module.page.gameBegins(seed, seeded !== 0); });
+EM_JS(void, page_game_over, (), { Module.page.gameOver(); });
 EM_JS(int, page_asked_seed_length, (), {
     const asked = Module.page.askedSeed();
     return asked === null ? -1 : lengthBytesUTF8(asked);
@@ -70,6 +72,10 @@ void WebConsole::start_new_game() {
     forget_history();
     page_new_game();
 }
+
+void WebConsole::game_begins(std::uint32_t seed, bool seeded) { page_game_begins(seed, seeded ? 1 : 0); }
+
+void WebConsole::game_over() { page_game_over(); }
 
 // ---- What the game waits for ----------------------------------------------------
 // The page's reading view has no screen to type into: it must know whether

@@ -16,6 +16,8 @@ import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
 import { ScreenView, fittingFont } from './screen.js';
 import { ReadingView } from './reading.js';
 import { gameFiles, saveControls } from './saves.js';
+import { Journal, KeptSlot, agoText } from './kept.js';
+import { BUILD } from './build.js';
 
 // Where 80 columns and 25 rows beside the page's controls would need text
 // smaller than this, the reading view is the one to show (a phone either
@@ -140,7 +142,6 @@ function backToGame() {
   if (view === 'reading') reading.focus();
   else screen.focus();
 }
-backToGame();
 
 // ---- Play since the last save ------------------------------------------------------
 // The game saves only when asked: leaving with play since then asks first.
@@ -155,9 +156,54 @@ window.addEventListener('beforeunload', (event) => {
 const { showSaves } = saveControls({ tell, backToGame });
 let started = false;
 
+// ---- The game in progress -------------------------------------------------------------
+// Kept after every line and key the game has read, to be offered on the
+// next visit (see kept.js). `game` is the one being played, null between
+// games; `continued` the kept one this visit goes on with, if any.
+let game = null;
+let continued = null;
+let keeping = true;
+let toldNotKept = false;
+const journal = new Journal();
+
+const slot = new KeptSlot((why, id) => {
+  // An older state of this game is not to be offered in its place.
+  slot.drop(id);
+  if (toldNotKept) return;
+  toldNotKept = true;
+  tell(`The game in progress cannot be kept in this browser: ${why}. Play on; a save (the command save) still keeps it.`, true);
+});
+
+function keepTheGame() {
+  if (!game || !keeping || journal.replaying) return;
+  game.written = Date.now();
+  game.journal = journal.text;
+  slot.keep(game);
+}
+
+const newId = () => Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join('');
+
+// The replay of the kept game has come to its end: the game goes on, live.
+function replayEnds(whole) {
+  byId('log').setAttribute('aria-live', 'polite');
+  if (!game) return;
+  game.id = newId();
+  keepTheGame();
+  const commands = `${game.commands.toLocaleString('en')} command${game.commands === 1 ? '' : 's'}`;
+  tell(whole ? `The game in progress goes on where it was left, after ${commands}.`
+    : `The game in progress could be played again only up to part of its ${commands}; it goes on from there.`, !whole);
+  document.body.dataset.resumed = String(Math.round(performance.now() - replayStart));
+  backToGame();
+}
+let replayStart = 0;
+
 const page = {
   numbers,
-  ...waitBridge(keys),
+  ...waitBridge(keys, journal, {
+    // Told from inside a wait of the game: the lines of the replay are put
+    // in the log once the game sleeps.
+    replayEnds: (whole) => setTimeout(() => replayEnds(whole), 0),
+  }),
   ...gameFiles((fileName) => {
     if (fileName.endsWith('.sav')) playedSinceSave = false;
     setTimeout(showSaves, 0);
@@ -180,11 +226,30 @@ const page = {
     gameText.add(bytes);
   },
   waitsFor(what) {
-    if (waitingFor === 'command' && what === 'nothing') playedSinceSave = true;
+    if (waitingFor === 'command' && what === 'nothing') {
+      playedSinceSave = !journal.replaying;
+      if (game) ++game.commands;
+    }
+    const read = what === 'nothing' && (waitingFor === 'command' || waitingFor === 'line' || waitingFor === 'key');
     // A line read, or a key taken: what comes next is a new line.
     if (what === 'nothing' && waitingFor !== 'pause') screenLine = '';
     waitingFor = what;
     reading.waitFor(what);
+    if (read) keepTheGame();
+  },
+  gameBegins(seed, seeded) {
+    if (continued) {
+      // Its commands are counted again as the journal plays them.
+      game = { ...continued, commands: 0 };
+      continued = null;
+      return;
+    }
+    journal.text = '';
+    game = { build: BUILD, id: newId(), written: Date.now(), seed, seeded, commands: 0, journal: '' };
+  },
+  gameOver() {
+    if (game) slot.drop(game.id);
+    game = null;
   },
   newGame() {
     playedSinceSave = false;
@@ -192,6 +257,7 @@ const page = {
   },
   // ?seed=... as written, for the game's own reading of it.
   askedSeed() {
+    if (continued) return continued.seeded ? String(continued.seed) : null;
     return new URLSearchParams(window.location.search).get('seed');
   },
   refuseSeed(asked) {
@@ -199,6 +265,7 @@ const page = {
          'so this game is not seeded: it plays as the chance of the moment gives.', true);
   },
   freshSeed() {
+    if (continued) return continued.seed;
     return crypto.getRandomValues(new Uint32Array(1))[0];
   },
 };
@@ -238,7 +305,7 @@ window.addEventListener('error', (event) => stopped(reason(event.error || event.
 window.addEventListener('unhandledrejection', (event) => stopped(reason(event.reason)));
 
 let loaded = false;
-createBluedot({
+const startTheGame = () => createBluedot({
   page,
   onAbort: (what) => {
     if (loaded) stopped(reason(what));
@@ -254,3 +321,56 @@ createBluedot({
 }, async (error) => {
   fail(await whyNoStart(error));
 });
+
+// The served site keeps its files for a visit with no network (the page in
+// one file, opened from disk, links no manifest and needs none).
+if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol) &&
+    document.querySelector('link[rel="manifest"]')) {
+  navigator.serviceWorker.register('service-worker.js').catch(() => {
+    // Without it the page plays as before, from the network.
+  });
+}
+
+// The game kept from an earlier visit is offered first, before the game's
+// own title: continue it, or begin anew. A link to a seed's game plays
+// that, and leaves the kept game for later.
+async function offerTheKeptGame() {
+  const offer = byId('kept');
+  const kept = await slot.read(BUILD);
+  if (kept.problem) tell(kept.problem, true);
+  if (kept.off) keeping = false;
+  if (kept.game && new URLSearchParams(window.location.search).get('seed') !== null) {
+    keeping = false;
+    tell('A game in progress is kept in this browser for later: open the page without a seed in its address to ' +
+         'continue it. This seeded game is not kept meanwhile.');
+  } else if (kept.game) {
+    const { commands } = kept.game;
+    byId('kept-about').textContent = `The game you were playing in this browser, last played ${agoText(kept.game.written)}, ` +
+      `after ${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}. Continue it, or start a new game ` +
+      '(the game in progress is then given up).';
+    byId('loading').hidden = true;
+    offer.hidden = false;
+    byId('kept-continue').focus();
+    const goOn = await new Promise((resolve) => {
+      byId('kept-continue').addEventListener('click', () => resolve(true), { once: true });
+      byId('kept-new').addEventListener('click', () => resolve(false), { once: true });
+    });
+    offer.hidden = true;
+    byId('loading').hidden = false;
+    if (goOn) {
+      continued = kept.game;
+      journal.text = kept.game.journal;
+      journal.startReplay();
+      replayStart = performance.now();
+      // The replay's lines are not spoken: the player heard them the first time.
+      if (journal.replaying) byId('log').setAttribute('aria-live', 'off');
+      tell('Continuing the game in progress...');
+    } else {
+      slot.drop(kept.game.id);
+    }
+  }
+  backToGame();
+  startTheGame();
+}
+offerTheKeptGame();
+
