@@ -175,7 +175,8 @@ const slot = new KeptSlot((why, id) => {
 });
 
 function keepTheGame() {
-  if (!game || !keeping || journal.replaying) return;
+  // A game still at its title, nothing read, is no game to go back to.
+  if (!game || !keeping || journal.replaying || journal.text === '') return;
   game.written = Date.now();
   game.journal = journal.text;
   slot.keep(game);
@@ -202,7 +203,7 @@ const page = {
   ...waitBridge(keys, journal, {
     // Told from inside a wait of the game: the lines of the replay are put
     // in the log once the game sleeps.
-    replayEnds: (whole) => setTimeout(() => replayEnds(whole), 0),
+    replayEnds: (whole) => setTimeout(() => screen.written().then(() => replayEnds(whole)), 0),
   }),
   ...gameFiles((fileName) => {
     if (fileName.endsWith('.sav')) playedSinceSave = false;
@@ -230,12 +231,14 @@ const page = {
       playedSinceSave = !journal.replaying;
       if (game) ++game.commands;
     }
-    const read = what === 'nothing' && (waitingFor === 'command' || waitingFor === 'line' || waitingFor === 'key');
+    // Kept when a line or key has been read, and whenever the game begins
+    // to wait (a pause, the player): a page lost there comes back there.
+    const keep = what !== 'nothing' || waitingFor === 'command' || waitingFor === 'line' || waitingFor === 'key';
     // A line read, or a key taken: what comes next is a new line.
     if (what === 'nothing' && waitingFor !== 'pause') screenLine = '';
     waitingFor = what;
     reading.waitFor(what);
-    if (read) keepTheGame();
+    if (keep) keepTheGame();
   },
   gameBegins(seed, seeded) {
     if (continued) {
