@@ -331,3 +331,28 @@ test('a storage that cannot take the game says so once, and the game plays on', 
   assert.equal(await keptEntry(page), undefined);
   await context.close();
 });
+
+test('a game loaded from a save and saved again continues from the save it loaded, and no save is written again', async () => {
+  const { context, page } = await w.open(site, { before: w.storing({ 'bluedot-markdown:Sam.sav': w.savedWith({}) }) });
+  await w.pastTheIntroduction(page);
+  await w.typeLine(page, 'y');
+  await w.waitForRow(page, 'Enter your name?');
+  await w.typeLine(page, 'Sam');
+  await w.skipPausesUntil(page, '>');
+  await w.command(page, 'e');
+  assert.deepEqual(await w.command(page, 'save'), ['Saving Sam...', 'Done.']);
+  await w.command(page, 'e');
+  await waitForKept(page, 3);
+  const shown = await w.screenLines(page);
+  const saves = await w.storedSaves(page);
+  assert.notEqual(saves['Sam.sav'], w.savedWith({}), 'saved over the file it was loaded from');
+  // Lost without a leave-page event.
+  await page.close({ runBeforeUnload: false });
+
+  const again = await context.newPage();
+  await again.goto(site.url);
+  await continueTheOffer(again);
+  assert.deepEqual(await w.screenLines(again), shown);
+  assert.deepEqual(await w.storedSaves(again), saves, 'the saves as they were');
+  await context.close();
+});

@@ -18,11 +18,28 @@ const FORMAT = 'Blue Dot Markdown game in progress, format 1';
 // character above them, and so is the start of each chunk of keys read.
 const WAKE_BASE = 0x100;
 const KEYS_READ = 0x180;
+// The game's files are part of what it read: a save loaded, the save file
+// it writes read back, and what became of each write. A replay takes them
+// from here, as they were then, and writes nothing: the player's saves are
+// left as they are.
+const FILE_READ = 0x181;
+const FILE_STORED = 0x182;
+const NO_FILE = '-';
 
 export class Journal {
   constructor(text = '') {
     this.text = text;      // what has been read, oldest first
     this.replayAt = -1;    // where the replay has got to; -1: not replaying
+    this.onReplayEnd = null;  // told (whole) once the replay is over
+  }
+
+  // What the replay gave for a question of the game, passed on. The replay
+  // stops where the journal ends, or where the game asks for something the
+  // journal does not hold there (null): it is played on from there.
+  took(answer) {
+    if (answer === null) this.stopReplay();
+    if (!this.replaying && this.onReplayEnd) this.onReplayEnd(answer !== null);
+    return answer;
   }
 
   get replaying() {
@@ -46,7 +63,41 @@ export class Journal {
     this.text += chunk;
   }
 
+  // A file's content as it was read (its bytes as characters), or null
+  // when there was none.
+  fileRead(text) {
+    this.text += String.fromCharCode(FILE_READ) + (text === null ? NO_FILE : `${text.length}:${text}`);
+  }
+
+  fileStored(outcome) {
+    this.text += String.fromCharCode(FILE_STORED, 0x30 + outcome);
+  }
+
   // ---- Replaying ----
+  // { text } as the file was read then (null: there was none), or null
+  // when the journal does not hold a read here.
+  nextFileRead() {
+    if (this.text.charCodeAt(this.replayAt) !== FILE_READ) return null;
+    const at = this.replayAt + 1;
+    if (this.text[at] === NO_FILE) {
+      this.advance(2);
+      return { text: null };
+    }
+    const colon = this.text.indexOf(':', at);
+    const size = Number(this.text.slice(at, colon));
+    if (colon < 0 || !Number.isInteger(size) || colon + 1 + size > this.text.length) return null;
+    const text = this.text.slice(colon + 1, colon + 1 + size);
+    this.advance(colon + 1 + size - this.replayAt);
+    return { text };
+  }
+
+  nextFileStored() {
+    if (this.text.charCodeAt(this.replayAt) !== FILE_STORED) return null;
+    const outcome = this.text.charCodeAt(this.replayAt + 1) - 0x30;
+    this.advance(2);
+    return outcome;
+  }
+
   // What the next wait woke on, or null when the next entry is not a wake
   // (the game asks for something else than it asked for then).
   nextWake() {

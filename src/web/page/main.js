@@ -15,7 +15,7 @@ import { waitBridge } from './wait.js';
 import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
 import { ScreenView, fittingFont } from './screen.js';
 import { ReadingView } from './reading.js';
-import { gameFiles, saveControls } from './saves.js';
+import { gameFiles, saveControls, textToBytes } from './saves.js';
 import { Journal, KeptSlot, agoText } from './kept.js';
 import { BUILD } from './build.js';
 
@@ -197,18 +197,53 @@ function replayEnds(whole) {
   backToGame();
 }
 let replayStart = 0;
+// Told from inside a call of the game: the lines of the replay are put in
+// the log once the game sleeps, and on the screen over the frames after.
+journal.onReplayEnd = (whole) => setTimeout(() => screen.written().then(() => replayEnds(whole)), 0);
+
+// The game's files through the journal: what the game reads and what its
+// writes come to are kept with its keys; a replay gets them from there and
+// touches no file. A read is its size, then its bytes.
+function journaledFiles(files) {
+  let read = null;
+  return {
+    storedSize(name) {
+      if (journal.replaying) {
+        const then = journal.took(journal.nextFileRead());
+        if (then !== null) {
+          read = then.text;
+          return read === null ? -1 : read.length;
+        }
+      }
+      read = files.storedText(name);
+      journal.fileRead(read);
+      return read === null ? -1 : read.length;
+    },
+    storedCopy(name, heap, to) {
+      if (read !== null) heap.set(textToBytes(read), to);
+    },
+    store(name, bytes) {
+      if (journal.replaying) {
+        const then = journal.took(journal.nextFileStored());
+        if (then !== null) return then;
+      }
+      const outcome = files.store(name, bytes);
+      journal.fileStored(outcome);
+      return outcome;
+    },
+    unstore(name) {
+      if (!journal.replaying) files.unstore(name);
+    },
+  };
+}
 
 const page = {
   numbers,
-  ...waitBridge(keys, journal, {
-    // Told from inside a wait of the game: the lines of the replay are put
-    // in the log once the game sleeps.
-    replayEnds: (whole) => setTimeout(() => screen.written().then(() => replayEnds(whole)), 0),
-  }),
-  ...gameFiles((fileName) => {
+  ...waitBridge(keys, journal),
+  ...journaledFiles(gameFiles((fileName) => {
     if (fileName.endsWith('.sav')) playedSinceSave = false;
     setTimeout(showSaves, 0);
-  }),
+  })),
   write(bytes) {
     screen.write(bytes);
   },

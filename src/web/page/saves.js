@@ -223,6 +223,10 @@ export function gameFiles(stored) {
       const text = saves.get(bytesToText(name));
       if (text !== null) heap.set(textToBytes(text), to);
     },
+    // The file whole, as the characters of its bytes; null when there is none.
+    storedText(name) {
+      return saves.get(bytesToText(name));
+    },
     store(name, bytes) {
       const outcome = saves.put(bytesToText(name), bytesToText(bytes));
       if (outcome === STORED) stored(bytesToText(name));

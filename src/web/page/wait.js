@@ -10,15 +10,8 @@ import { numbers } from './numbers.js';
 
 const { input: WAKE_INPUT, clock: WAKE_CLOCK, moment: WAKE_MOMENT } = numbers.wake;
 
-export function waitBridge(keys, journal, { replayEnds }) {
+export function waitBridge(keys, journal) {
   let deadline = null;
-  // The replay stops where the journal ends, or where the game asks for
-  // something the journal does not hold (it is then played on from there).
-  const replayed = (answer) => {
-    if (answer === null) journal.stopReplay();
-    if (!journal.replaying) replayEnds(answer !== null);
-    return answer;
-  };
   const live = {
     // The answer when no sleep is needed, else -1.
     ready(input, clock, momentMs) {
@@ -69,7 +62,7 @@ export function waitBridge(keys, journal, { replayEnds }) {
     ...live,
     ready(input, clock, momentMs) {
       if (journal.replaying) {
-        const ready = replayed(journal.nextWake());
+        const ready = journal.took(journal.nextWake());
         if (ready !== null) return ready;
       }
       const ready = live.ready(input, clock, momentMs);
@@ -83,7 +76,7 @@ export function waitBridge(keys, journal, { replayEnds }) {
     },
     takeKeys(heap, to, room) {
       if (journal.replaying) {
-        const bytes = replayed(journal.nextKeys(room));
+        const bytes = journal.took(journal.nextKeys(room));
         if (bytes !== null) {
           heap.set(bytes, to);
           return bytes.length;
