@@ -340,9 +340,13 @@ async function resumes(browser, url, commands) {
       };
     };
   }));
+  // The last command line read is kept as the game reads it; the prompt
+  // after it once the game waits there (a moment later).
   let entry;
-  while ((entry = await keptLength()).commands !== read) await page.waitForTimeout(100);
-  entry = entry.length;
+  const until = Date.now() + 60000;
+  while ((entry = await keptLength()).commands < read && Date.now() < until) await page.waitForTimeout(100);
+  await page.waitForTimeout(500);
+  entry = await keptLength();
   await page.close({ runBeforeUnload: false });
   const times = [];
   for (let i = 0; i < RESUMES; ++i) {
@@ -354,7 +358,7 @@ async function resumes(browser, url, commands) {
     await again.close({ runBeforeUnload: false });
   }
   await context.close();
-  return { commands: read, times, entry };
+  return { commands: entry.commands, times, entry: entry.length };
 }
 
 function sizes() {

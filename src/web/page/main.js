@@ -391,12 +391,14 @@ async function offerTheKeptGame() {
       '(the game in progress is then given up).';
     byId('loading').hidden = true;
     offer.hidden = false;
+    document.body.dataset.offer = 'shown';
     byId('kept-continue').focus();
     const goOn = await new Promise((resolve) => {
       byId('kept-continue').addEventListener('click', () => resolve(true), { once: true });
       byId('kept-new').addEventListener('click', () => resolve(false), { once: true });
     });
     offer.hidden = true;
+    delete document.body.dataset.offer;
     byId('loading').hidden = false;
     if (goOn) {
       continued = kept.game;
