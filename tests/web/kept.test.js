@@ -182,7 +182,8 @@ test('the browser killed mid-game: the next visit continues it, the same game to
     assert.equal(await again.isHidden('#kept'), true);
     await browser.close();
   } finally {
-    fs.rmSync(profile, { recursive: true, force: true });
+    // The browser's last processes may still be leaving their files.
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 });
 
@@ -211,6 +212,14 @@ test('the page crashed during a pause: the next visit continues, in the reading 
     assert.ok(kept === 1 || kept === 2, offered);
     if (kept === 1) await r.readingCommand(next, 'e');
     else await r.skipPausesUntilLog(next, '>');
+    // Up recalls the command lines played before the crash, twice "e".
+    for (let up = 0; up < 2; ++up) {
+      await next.keyboard.press('ArrowUp');
+      assert.equal(await next.inputValue('#command'), 'e');
+    }
+    await next.keyboard.press('ArrowDown');
+    await next.keyboard.press('ArrowDown');
+    assert.equal(await next.inputValue('#command'), '');
     await r.readingCommand(next, 'e');
     await r.typeLine(next, 'kill jock');
     await r.skipPausesUntilLog(next, OVER, 60000);
@@ -218,7 +227,8 @@ test('the page crashed during a pause: the next visit continues, in the reading 
     assert.equal(await gameText(next), [...terminal, '', OVER, ''].join('\n'));
     await browser.close();
   } finally {
-    fs.rmSync(profile, { recursive: true, force: true });
+    // The browser's last processes may still be leaving their files.
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 });
 

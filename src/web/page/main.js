@@ -253,7 +253,12 @@ const page = {
       doneLoading();
     }
     const typing = waitingFor === 'line' || waitingFor === 'command';
-    log.add(decodeRuns(runs), finished, typing, waitingFor === 'command');
+    const decoded = decodeRuns(runs);
+    log.add(decoded, finished, typing, waitingFor === 'command');
+    // A replayed command line is one Up recalls in the reading view too.
+    if (journal.replaying && finished && waitingFor === 'command') {
+      reading.remember(decoded.filter((run) => run.typed).map((run) => run.text).join('').trim());
+    }
   },
   logCleared() {
     log.cleared();
