@@ -35,7 +35,9 @@ test.after(async () => { await site.stop(); });
 // goodbye to the profile) and opened again on the same folder.
 async function ownBrowser(profile) {
   const child = spawn(CHROMIUM, ['--headless=new', '--no-sandbox', '--no-first-run', '--remote-debugging-port=0',
-                                 `--user-data-dir=${profile}`, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+                                 `--user-data-dir=${profile}`, 'about:blank'],
+                      // A process group of its own: the browser and all its processes die at once.
+                      { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const endpoint = await new Promise((resolve, reject) => {
     let said = '';
     // A browser starts in a few seconds; a loaded machine may take many more.
@@ -64,7 +66,7 @@ async function ownBrowser(profile) {
     kill: () => new Promise((resolve) => {
       if (child.exitCode !== null || child.signalCode !== null) return resolve();
       child.on('exit', resolve);
-      child.kill('SIGKILL');
+      process.kill(-child.pid, 'SIGKILL');
     }),
     end() {
       return this.kill();
@@ -75,7 +77,7 @@ async function ownBrowser(profile) {
       await new Promise((resolve) => {
         if (child.exitCode !== null || child.signalCode !== null) return resolve();
         child.on('exit', resolve);
-        child.kill('SIGTERM');
+        process.kill(-child.pid, 'SIGTERM');
       });
     },
   };
@@ -183,7 +185,7 @@ test('the browser killed mid-game: the next visit continues it, the same game to
     await browser.close();
   } finally {
     // The browser's last processes may still be leaving their files.
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
   }
 });
 
@@ -213,6 +215,7 @@ test('the page crashed during a pause: the next visit continues, in the reading 
     if (kept === 1) await r.readingCommand(next, 'e');
     else await r.skipPausesUntilLog(next, '>');
     // Up recalls the command lines played before the crash, twice "e".
+    await next.waitForSelector('body[data-waits-for="command"]');
     for (let up = 0; up < 2; ++up) {
       await next.keyboard.press('ArrowUp');
       assert.equal(await next.inputValue('#command'), 'e');
@@ -228,7 +231,7 @@ test('the page crashed during a pause: the next visit continues, in the reading 
     await browser.close();
   } finally {
     // The browser's last processes may still be leaving their files.
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
   }
 });
 

@@ -186,6 +186,7 @@ const newId = () => Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) =
 
 // The replay of the kept game has come to its end: the game goes on, live.
 function replayEnds(whole) {
+  replaying = false;
   byId('log').setAttribute('aria-live', 'polite');
   if (!game) return;
   game.id = newId();
@@ -197,6 +198,9 @@ function replayEnds(whole) {
   backToGame();
 }
 let replayStart = 0;
+// From the Continue button until the game is told it goes on (the journal
+// itself ends a moment before: its last command line is still the replay's).
+let replaying = false;
 // Told from inside a call of the game: the lines of the replay are put in
 // the log once the game sleeps, and on the screen over the frames after.
 journal.onReplayEnd = (whole) => setTimeout(() => screen.written().then(() => replayEnds(whole)), 0);
@@ -253,12 +257,12 @@ const page = {
       doneLoading();
     }
     const typing = waitingFor === 'line' || waitingFor === 'command';
-    const decoded = decodeRuns(runs);
-    log.add(decoded, finished, typing, waitingFor === 'command');
-    // A replayed command line is one Up recalls in the reading view too.
-    if (journal.replaying && finished && waitingFor === 'command') {
-      reading.remember(decoded.filter((run) => run.typed).map((run) => run.text).join('').trim());
-    }
+    log.add(decodeRuns(runs), finished, typing, waitingFor === 'command');
+  },
+  // A replayed command line is one Up recalls in the reading view too (the
+  // view keeps the lines typed in it itself).
+  commandRead(line) {
+    if (replaying) reading.remember(line);
   },
   logCleared() {
     log.cleared();
@@ -409,6 +413,7 @@ async function offerTheKeptGame() {
       continued = kept.game;
       journal.text = kept.game.journal;
       journal.startReplay();
+      replaying = journal.replaying;
       replayStart = performance.now();
       // The replay's lines are not spoken: the player heard them the first time.
       if (journal.replaying) byId('log').setAttribute('aria-live', 'off');
