@@ -1,5 +1,8 @@
 # Short commands for the usual jobs. Everything builds with CMake, in the
-# configurations of CMakePresets.json, each in a build folder of its own.
+# configurations of CMakePresets.json, each in a build folder of its own:
+# every preset X is the whole recipe
+#   cmake --preset X && cmake --build --preset X && ctest --preset X
+# and the rules here name presets and add nothing to them but CMAKE_FLAGS.
 BUILD = build
 CHECK_BUILD = build-check
 BENCH_BUILD = build-bench
@@ -11,8 +14,6 @@ PREFIX ?= /usr/local
 , := ,
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
-# The sanitizer build soaks with more random games than the plain one.
-SOAK_GAMES ?= 3000
 
 .PHONY: all build play test check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
 	dist dist-test
@@ -45,36 +46,30 @@ WEB_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null && command 
 WINDOWS_TOOLS = command -v x86_64-w64-mingw32-g++ >/dev/null && command -v wine >/dev/null && command -v tmux >/dev/null
 left_out = { echo "$(1) left out: they need $(2)."; if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
 
-test: build
+# The native build's tests, the same bytes on every build and the portable
+# builds (below), then the browser's and the Windows build's suites.
+test: build test-cross portable-test
 	ctest --preset default -j $(JOBS)
 	@if $(WEB_TOOLS); then $(MAKE) --no-print-directory test-web; \
 	else $(call left_out,The browser build and its tests,em++$(,) node$(,) npm and chromium); fi
 	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows-test; \
 	else $(call left_out,The Windows build and its tests,MinGW-w64$(,) wine and tmux); fi
 
+# The tests under the sanitizers, with a longer soak (the preset's).
 check:
-	cmake --preset check -DBLUEDOT_SOAK_GAMES=$(SOAK_GAMES) $(CMAKE_FLAGS)
+	cmake --preset check $(CMAKE_FLAGS)
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# Each fuzz target (whole games, save files, the keyboard) runs FUZZ_SECONDS from the seeds in fuzz/corpus; any
-# finding (a crash, a sanitizer report, a broken invariant) fails the run and
-# leaves its input in build-fuzz/findings/.
-FUZZ_SECONDS ?= 60
+# Each fuzz target (whole games, save files, the keyboard) runs a minute
+# (CMAKE_FLAGS=-DBLUEDOT_FUZZ_SECONDS=N for longer) from the seeds in
+# fuzz/corpus, as a test of the fuzz preset; any finding (a crash, a
+# sanitizer report, a broken invariant) fails the run and leaves its input
+# in build-fuzz/findings/.
 fuzz:
 	cmake --preset fuzz $(CMAKE_FLAGS)
 	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p $(FUZZ_BUILD)/findings
-	for target in command save key; do \
-	  mkdir -p $(FUZZ_BUILD)/corpus/$$target && \
-	  if ./$(FUZZ_BUILD)/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$target- \
-	      $(FUZZ_BUILD)/corpus/$$target fuzz/corpus/$$target > $(FUZZ_BUILD)/$$target.log 2>&1; then \
-	    echo "$$target fuzzer: no finding in $(FUZZ_SECONDS) s"; grep '^stat::' $(FUZZ_BUILD)/$$target.log; \
-	  else \
-	    echo "$$target fuzzer: FINDING (input in $(FUZZ_BUILD)/findings/)"; tail -60 $(FUZZ_BUILD)/$$target.log; exit 1; \
-	  fi; \
-	done
+	ctest --preset fuzz
 
 # The game in $(PREFIX)/bin and its manual page in $(PREFIX)/share/man/man6.
 install: build
@@ -102,11 +97,12 @@ dist-test:
 	tests/dist/run.sh $(JOBS)
 
 # The console measured against this machine's own limits, in a build of its
-# own; writes bench/RESULTS.md. Not a test: `make test` never runs it.
+# own; writes bench/RESULTS.md. Not a test of the game: `make test` never
+# runs it.
 bench:
 	cmake --preset bench $(CMAKE_FLAGS)
 	cmake --build --preset bench -j $(JOBS)
-	./$(BENCH_BUILD)/bench/bluedot_bench
+	ctest --preset bench
 	$(MAKE) --no-print-directory bench-web
 
 # The Windows console build: build-windows/bluedot.exe, one executable with
@@ -116,16 +112,7 @@ windows:
 	cmake --preset windows $(CMAKE_FLAGS)
 	cmake --build --preset windows -j $(JOBS)
 
-# The first program under wine starts the wine server and its services,
-# which would hold that test's output open, and CTest waiting on it, to the
-# end of the run: so they are started first, on their own. The server stays
-# five minutes after its last program: one that ends just as the next test
-# starts drops that test's connection, which 10 s made likely on a loaded
-# machine.
-WINE_ALONE = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
 windows-test: windows
-	-$(WINE_ALONE) wineserver -p300 </dev/null >/dev/null 2>&1
-	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
 
 # Plain mode by ear: the game in a VTE terminal on Xvfb with the Orca screen
@@ -149,7 +136,7 @@ clean:
 WEB_PORT ?= 8080
 
 web:
-	emcmake cmake --preset web $(CMAKE_FLAGS)
+	cmake --preset web $(CMAKE_FLAGS)
 	cmake --build --preset web -j $(JOBS)
 
 web-play: web
@@ -178,9 +165,8 @@ bench-web:
 CROSS_BUILD = build-cross
 NODE_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null
 .PHONY: test-cross
-test: test-cross
 test-cross: build
-	@if $(NODE_TOOLS); then emcmake cmake --preset web $(CMAKE_FLAGS) && \
+	@if $(NODE_TOOLS); then cmake --preset web $(CMAKE_FLAGS) && \
 	  cmake --build --preset web -j $(JOBS) --target bluedot_node_player; \
 	else $(call left_out,The node player in the test of the same bytes,em++ and node); fi
 	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows; \
@@ -194,44 +180,25 @@ test-cross: build
 # nothing of Linux; `make test` runs both. `make posix-test`: every call that
 # Linux has and macOS or the BSDs lack is poisoned in every file
 # (tests/portability/linux_only_calls.hpp), and the files that call the
-# system are compiled once more as POSIX.1-2008 without GNU extensions (the
-# rest cannot be: on glibc the C++ library itself needs them). `make
-# libcxx-test`: clang and libc++, the compiler and library of macOS, with
-# GoogleTest built from its Debian sources by the same pair. Their test
-# presets leave out the install and package tests, which belong to the
-# Debian build.
+# system are compiled once more as POSIX.1-2008 without GNU extensions.
+# `make libcxx-test`: clang and libc++, the compiler and library of macOS,
+# with GoogleTest built from its Debian sources by the same pair. Their
+# presets build the terminal game and its tests only, and leave out the
+# install and package tests, which belong to the Debian build.
 POSIX_BUILD = build-posix
 LIBCXX_BUILD = build-libcxx
-GTEST_SOURCE ?= /usr/src/googletest
-PORTABLE_TARGETS = bluedot bluedot_tests bluedot_pty_tests bluedot_soak
-POSIX_ONLY = -include $(CURDIR)/tests/portability/linux_only_calls.hpp
-# The terminal's main calls nothing of the system itself, and its <memory>
-# needs GNU extensions on glibc.
-POSIX_SOURCES = $(filter-out src/terminal/main.cpp,$(wildcard src/terminal/*.cpp src/posix/*.cpp tests/pty/support/*.cpp))
-LIBCXX = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
-LIBCXX_TOOLS = command -v clang++ >/dev/null && test -e $(GTEST_SOURCE)/CMakeLists.txt \
+LIBCXX_TOOLS = command -v clang++ >/dev/null && test -e /usr/src/googletest/CMakeLists.txt \
 	&& printf '\043include <version>\nint main(){}\n' | clang++ -stdlib=libc++ -x c++ - -o /dev/null 2>/dev/null
 .PHONY: portable-test posix-test libcxx-test
 
-test: portable-test
 portable-test: posix-test libcxx-test
 
 posix-test:
-	cmake --preset posix "-DCMAKE_CXX_FLAGS=$(POSIX_ONLY)" $(CMAKE_FLAGS)
-	$(CXX) -std=c++20 -fsyntax-only -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L $(POSIX_ONLY) -Isrc -Itests/pty/support $(POSIX_SOURCES)
-	cmake --build --preset posix -j $(JOBS) --target $(PORTABLE_TARGETS)
+	cmake --preset posix $(CMAKE_FLAGS)
+	cmake --build --preset posix -j $(JOBS)
 	ctest --preset posix -j $(JOBS)
 
 libcxx-test:
-	@if $(LIBCXX_TOOLS); then $(MAKE) --no-print-directory libcxx-build; \
-	else $(call left_out,The build with clang and libc++ and its tests,clang++$(,) libc++ and GoogleTest's sources in $(GTEST_SOURCE)); fi
-
-.PHONY: libcxx-build
-libcxx-build:
-	cmake -S $(GTEST_SOURCE) -B $(LIBCXX_BUILD)/googletest -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LIBCXX) -DCMAKE_C_COMPILER=clang \
-	  -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON -DCMAKE_INSTALL_PREFIX=$(abspath $(LIBCXX_BUILD))/googletest-install
-	cmake --build $(LIBCXX_BUILD)/googletest -j $(JOBS)
-	cmake --install $(LIBCXX_BUILD)/googletest >/dev/null
-	cmake --preset libcxx $(LIBCXX) $(CMAKE_FLAGS)
-	cmake --build --preset libcxx -j $(JOBS) --target $(PORTABLE_TARGETS)
-	ctest --preset libcxx -j $(JOBS)
+	@if $(LIBCXX_TOOLS); then \
+	  cmake --preset libcxx $(CMAKE_FLAGS) && cmake --build --preset libcxx -j $(JOBS) && ctest --preset libcxx -j $(JOBS); \
+	else $(call left_out,The build with clang and libc++ and its tests,clang++$(,) libc++ and GoogleTest's sources in /usr/src/googletest); fi

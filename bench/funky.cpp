@@ -16,9 +16,9 @@
 #include <string>
 #include <thread>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
 #include "files/files.hpp"
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 #include "terminal/terminal_console.hpp"
 #include "turn/funky.hpp"
 

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
 #include "core/game.hpp"
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 #include "turn/play.hpp"
 
 namespace {

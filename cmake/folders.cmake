@@ -34,6 +34,12 @@ set(BLUEDOT_BELOW_terminal program posix)
 set(BLUEDOT_BELOW_windows program)
 set(BLUEDOT_BELOW_web screen turn)
 
+# The page's files (src/web/page): every file these patterns match is part
+# of the site (web.cmake takes them by glob), so a new one joins it unseen by
+# no one; the folder check holds each other file of the page, and each
+# import between them, to this.
+set(BLUEDOT_PAGE_PATTERNS *.js *.css)
+
 # Every folder `folder` may include: itself and all below it, in
 # BLUEDOT_REACH_<folder>.
 foreach(folder ${BLUEDOT_FOLDERS})

@@ -55,11 +55,9 @@ set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w ${BLUEDOT_GTEST
 # The game's tests and those of the Windows files and keys.
 add_executable(bluedot_tests ${BLUEDOT_GAME_TESTS} ${BLUEDOT_WINDOWS_TESTS} ${BLUEDOT_TEST_SUPPORT})
 target_include_directories(bluedot_tests PRIVATE tests/support)
-target_link_libraries(bluedot_tests PRIVATE bluedot_windows gtest gtest_main)
+target_link_libraries(bluedot_tests PRIVATE bluedot_windows bluedot_doubles gtest gtest_main)
 target_compile_options(bluedot_tests PRIVATE ${BLUEDOT_GTEST_WIN32})
 bluedot_own(bluedot_tests)
-# Under wine the source tree is on drive Z:.
-target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="Z:${PROJECT_SOURCE_DIR}/tests/transcripts")
 # The exe's resources, read as Explorer reads them.
 target_compile_definitions(bluedot_tests PRIVATE BLUEDOT_EXE_PATH=L"Z:$<TARGET_FILE:bluedot>")
 target_link_libraries(bluedot_tests PRIVATE version gdi32)
@@ -70,17 +68,37 @@ add_executable(bluedot_console_keeper tests/windows/console_keeper.cpp)
 bluedot_own(bluedot_console_keeper)
 
 add_executable(bluedot_soak tests/soak/soak.cpp)
-target_link_libraries(bluedot_soak PRIVATE bluedot_turn)
+target_link_libraries(bluedot_soak PRIVATE bluedot_turn bluedot_doubles)
 bluedot_own(bluedot_soak)
 
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   bluedot_left_out("No wine: the Windows tests are built but not run")
   return()
 endif()
+# The first program under wine starts the wine server and its services,
+# which would hold that test's output open, and CTest waiting on it, to the
+# end of the run: so they are started first, by a test of their own whose
+# output goes nowhere. The server stays five minutes after its last program:
+# one that ends just as the next test starts drops that test's connection,
+# which 10 s made likely on a loaded machine.
+find_program(BLUEDOT_WINESERVER NAMES wineserver REQUIRED)
+add_test(NAME wine.started
+         COMMAND sh -c "\"$0\" -p300 </dev/null >/dev/null 2>&1; \"$1\" cmd /c exit </dev/null >/dev/null 2>&1; exit 0"
+                 ${BLUEDOT_WINESERVER} ${BLUEDOT_WINE})
+set_tests_properties(wine.started PROPERTIES FIXTURES_SETUP wine
+                     ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
 # The first run makes the wine prefix, which takes a while.
-gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180)
+gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES FIXTURES_REQUIRED wine)
+# Each transcript case, a test of its own; under wine the source tree is on
+# drive Z:.
+add_executable(bluedot_transcript tests/transcript_case.cpp ${BLUEDOT_TEST_SUPPORT})
+target_include_directories(bluedot_transcript PRIVATE tests/support)
+target_link_libraries(bluedot_transcript PRIVATE bluedot_turn bluedot_doubles)
+bluedot_own(bluedot_transcript)
+bluedot_transcript_tests(bluedot_transcript "" "Z:" FIXTURES_REQUIRED wine)
 set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test plays")
 add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
+set_tests_properties(Soak.RandomGamesKeepTheirInvariants PROPERTIES FIXTURES_REQUIRED wine)
 
 # The real bluedot.exe in a real console: wine in a tmux session, driven by
 # a test program built for this machine.

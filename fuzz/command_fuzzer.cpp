@@ -10,8 +10,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "turn/invariants.hpp"
 #include "turn/play.hpp"
@@ -83,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t draws_size = split ? size - typed_size - 1 : 0;
 
     ScriptedConsole console;
+    console.keep_nothing();
     fuzz::ByteRandom random(draws, draws_size, fuzz::seed_of(data, size));
     MemoryFiles files;
     Game game(console, random, files);

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/scripted_console.hpp"
+#include "console/console.hpp"
 #include "fake_front_end.hpp"
 #include "screen/key_decoder.hpp"
 #include "screen/line_editor.hpp"
@@ -28,9 +28,9 @@ using namespace bluedot;
     std::abort();
 }
 
-// The game's own test of a character, asked once per single byte and input:
-// a long line is looked at again and again, and nearly all of it is single
-// bytes.
+// The game's own test of a character, asked once per single byte for the
+// whole run (the answer never changes): a long line is looked at again and
+// again, and nearly all of it is single bytes.
 class TextCharacters {
 public:
     bool operator()(const std::string& character) {
@@ -57,7 +57,7 @@ private:
 void edit_key_by_key(const std::deque<std::string>& keys) {
     History history;
     LineEditor editor(&history);
-    TextCharacters is_text;
+    static TextCharacters is_text;
     for (const std::string& key : keys) {
         const LineEditor::Outcome outcome = editor.press(key);
         const std::vector<std::string>& characters = editor.characters();

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "startup/startup.hpp"
 #include "turn/invariants.hpp"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace bluedot;
     if (size > 16384) return -1;
     ScriptedConsole console;
+    console.keep_nothing();
     fuzz::ByteRandom random(nullptr, 0, fuzz::seed_of(data, size));
     MemoryFiles files;
     files.files["Sam.sav"] = std::string(reinterpret_cast<const char*>(data), size);

@@ -17,8 +17,39 @@ file(GLOB BLUEDOT_PTY_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/pty/*_test.cp
 file(GLOB BLUEDOT_PTY_SUPPORT CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/pty/support/*.cpp)
 # The page in a real browser.
 file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/web/*.test.js)
+# The stand-ins for the game's seams: a console with the player's keys given
+# in advance, files in memory, a die with its throws given (a header). For
+# the tests, the soak, the fuzzers and the bench; no shipped program links
+# them.
+set(BLUEDOT_DOUBLES ${BLUEDOT_TESTS_DIR}/support/scripted_console.cpp ${BLUEDOT_TESTS_DIR}/support/memory_files.cpp)
+add_library(bluedot_doubles STATIC ${BLUEDOT_DOUBLES})
+target_include_directories(bluedot_doubles PUBLIC ${BLUEDOT_TESTS_DIR}/support)
+target_link_libraries(bluedot_doubles PUBLIC bluedot_core)
+bluedot_own(bluedot_doubles)
 # The transcript runner and the fixtures the tests share.
 file(GLOB BLUEDOT_TEST_SUPPORT CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/support/*.cpp)
+list(REMOVE_ITEM BLUEDOT_TEST_SUPPORT ${BLUEDOT_DOUBLES})
+# The transcript cases: every .txt below tests/transcripts but the files the
+# cases read (their fixtures).
+file(GLOB_RECURSE BLUEDOT_TRANSCRIPTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/transcripts/*.txt)
+list(FILTER BLUEDOT_TRANSCRIPTS EXCLUDE REGEX "/fixtures/")
+
+# Each transcript case as a test of its own, played by `runner` (a program
+# that takes the case's path): named `prefix`transcript.<folder>.<name>, from
+# the case's place below tests/transcripts. `path_prefix` goes before each
+# path, for a runner that sees the source tree elsewhere (wine's Z:). Any
+# further arguments are properties of every one of these tests.
+function(bluedot_transcript_tests runner prefix path_prefix)
+  foreach(case ${BLUEDOT_TRANSCRIPTS})
+    file(RELATIVE_PATH name ${BLUEDOT_TESTS_DIR}/transcripts ${case})
+    string(REGEX REPLACE "\\.txt$" "" name "${name}")
+    string(REPLACE "/" "." name "${name}")
+    add_test(NAME ${prefix}transcript.${name} COMMAND ${runner} ${path_prefix}${case})
+    if(ARGN)
+      set_tests_properties(${prefix}transcript.${name} PROPERTIES ${ARGN})
+    endif()
+  endforeach()
+endfunction()
 
 # A suite that cannot be built here for want of a tool: left out with a
 # line that says so, but with CI set in the environment that fails the

@@ -2,8 +2,31 @@
 
 namespace bluedot {
 
+namespace {
+
+// The built-in text as read once: every game of the program gets the same
+// world, so a program that plays many games (the soak, the fuzzers) reads it
+// once and copies the tables, and it is never changed after.
+struct BuiltInWorld {
+    WorldData world;
+    std::optional<std::string> error;
+};
+
+const BuiltInWorld& built_in_world() {
+    static const BuiltInWorld read = [] {
+        BuiltInWorld built;
+        built.error = parse_world(world_text, built.world);
+        return built;
+    }();
+    return read;
+}
+
+}  // namespace
+
 std::optional<std::string> load_world(Game& game) {
-    if (auto error = parse_world(world_text, game.world)) return error;
+    const BuiltInWorld& built = built_in_world();
+    if (built.error) return built.error;
+    game.world = built.world;
     game.state.object_location = game.world.initial_locations;
     return std::nullopt;
 }

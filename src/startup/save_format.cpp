@@ -12,37 +12,55 @@ namespace {
 // exactly; the others also stand for an index or a 16-bit field.
 enum class Kind { Real, Whole16, Room, ObjectRow, Text };
 
+// One line of the save file: the state's field (by its name in
+// for_each_field), what the line may hold, and what an error calls the line
+// when that is not the field's name.
+struct Line {
+    std::string_view field;
+    Kind kind;
+    std::string_view called = {};
+};
+
 // The fields of the save file, line by line, for both the writer and the
 // reader, so the two can never disagree about the order.
+constexpr Line kLines[] = {
+    {"stoned", Kind::Real},
+    {"reserved", Kind::Real},
+    {"sign_egged", Kind::Real},
+    {"new_game_mark", Kind::Whole16},
+    {"hit_points", Kind::Whole16},
+    {"max_hit_points", Kind::Whole16},
+    {"magic_points", Kind::Whole16},
+    {"max_magic_points", Kind::Whole16},
+    {"drugie_deal_done", Kind::Real},
+    {"items_carried", Kind::Real},
+    {"wielding", Kind::Real},
+    {"score", Kind::Real},
+    {"experience", Kind::Real},
+    {"level", Kind::Real},
+    {"gold", Kind::Real},
+    {"turn_count", Kind::Whole16},
+    {"weapon", Kind::Real},
+    {"roll", Kind::Whole16},
+    {"command.object", Kind::ObjectRow, "object"},
+    {"gun_lesson", Kind::Real},
+    {"hour", Kind::Real},
+    // The magic points a second time: the reader keeps this one.
+    {"magic_points", Kind::Whole16},
+    {"room", Kind::Room},
+    {"player_name", Kind::Text},
+    {"player_title", Kind::Text},
+    {"dog_follows", Kind::Real},
+};
+
+// visit(name, field, kind) for each line in order: the lines above, then
+// the location of every object row.
 template <class State, class Visit>
 void for_each_line(State& s, Visit&& visit) {
-    visit("stoned", s.stoned, Kind::Real);
-    visit("reserved", s.reserved, Kind::Real);
-    visit("sign_egged", s.sign_egged, Kind::Real);
-    visit("new_game_mark", s.new_game_mark, Kind::Whole16);
-    visit("hit_points", s.hit_points, Kind::Whole16);
-    visit("max_hit_points", s.max_hit_points, Kind::Whole16);
-    visit("magic_points", s.magic_points, Kind::Whole16);
-    visit("max_magic_points", s.max_magic_points, Kind::Whole16);
-    visit("drugie_deal_done", s.drugie_deal_done, Kind::Real);
-    visit("items_carried", s.items_carried, Kind::Real);
-    visit("wielding", s.wielding, Kind::Real);
-    visit("score", s.score, Kind::Real);
-    visit("experience", s.experience, Kind::Real);
-    visit("level", s.level, Kind::Real);
-    visit("gold", s.gold, Kind::Real);
-    visit("turn_count", s.turn_count, Kind::Whole16);
-    visit("weapon", s.weapon, Kind::Real);
-    visit("roll", s.roll, Kind::Whole16);
-    visit("object", s.command.object, Kind::ObjectRow);
-    visit("gun_lesson", s.gun_lesson, Kind::Real);
-    visit("hour", s.hour, Kind::Real);
-    // The magic points a second time: the reader keeps this one.
-    visit("magic_points", s.magic_points, Kind::Whole16);
-    visit("room", s.room, Kind::Room);
-    visit("player_name", s.player_name, Kind::Text);
-    visit("player_title", s.player_title, Kind::Text);
-    visit("dog_follows", s.dog_follows, Kind::Real);
+    for (const Line& line : kLines) {
+        const std::string name(line.called.empty() ? line.field : line.called);
+        with_field(s, line.field, [&](auto& field) { visit(name, field, line.kind); });
+    }
     for (int row = 1; row <= Row::Last; ++row)
         visit("row " + std::to_string(row) + " location", s.object_location[row], Kind::Whole16);
 }

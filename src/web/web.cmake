@@ -1,6 +1,6 @@
-# The browser build, configured with emcmake (`make web`): the game in a
-# WebAssembly module under an xterm.js page, assembled in <build>/site, and
-# the core's own tests run under node.
+# The browser build, configured with emscripten's toolchain (`make web`):
+# the game in a WebAssembly module under an xterm.js page, assembled in
+# <build>/site, and the core's own tests run under node.
 
 set(BLUEDOT_WEB_DIR ${PROJECT_SOURCE_DIR}/src/web)
 set(BLUEDOT_SITE ${CMAKE_BINARY_DIR}/site)
@@ -44,10 +44,11 @@ add_custom_command(
 
 # ---- The page ---------------------------------------------------------------
 find_program(BLUEDOT_NODE NAMES node nodejs REQUIRED)
-# One entry module (main.js) imports the others; index.html gets its "How
-# to play" and hints from the README and the walkthrough.
-set(BLUEDOT_PAGE_FILES main.js numbers.js colours.js settings.js keys.js wait.js log.js screen.js reading.js
-    saves.js kept.js page.css manifest.webmanifest)
+# One entry module (main.js) imports the others, all taken by the page's
+# patterns (cmake/folders.cmake); index.html gets its "How to play" and
+# hints from the README and the walkthrough.
+list(TRANSFORM BLUEDOT_PAGE_PATTERNS PREPEND ${BLUEDOT_WEB_DIR}/page/ OUTPUT_VARIABLE page_globs)
+file(GLOB BLUEDOT_PAGE_FILES CONFIGURE_DEPENDS RELATIVE ${BLUEDOT_WEB_DIR}/page ${page_globs})
 set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
 add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
                    COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/page_text.js ${BLUEDOT_WEB_DIR}/page/index.html
@@ -55,6 +56,9 @@ add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
                            ${BLUEDOT_SITE}/index.html
                    DEPENDS ${BLUEDOT_WEB_DIR}/page/index.html ${BLUEDOT_WEB_DIR}/page_text.js
                            ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md)
+# The manifest that makes the site installable (page/manifest.webmanifest),
+# beside them.
+list(APPEND BLUEDOT_PAGE_FILES manifest.webmanifest)
 foreach(file ${BLUEDOT_PAGE_FILES})
   add_custom_command(OUTPUT ${BLUEDOT_SITE}/${file}
                      COMMAND ${CMAKE_COMMAND} -E copy ${BLUEDOT_WEB_DIR}/page/${file} ${BLUEDOT_SITE}/${file}
@@ -70,10 +74,10 @@ add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE}/xterm.css
 # icons, and the service worker that keeps all the files for offline play.
 set(BLUEDOT_SITE_STAMP ${BLUEDOT_SITE}/service-worker.js)
 add_custom_command(OUTPUT ${BLUEDOT_SITE_STAMP} ${BLUEDOT_SITE}/build.js ${BLUEDOT_SITE}/icon-192.png ${BLUEDOT_SITE}/icon-512.png
-                   COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_SITE} ${BLUEDOT_WEB_DIR}/page/service-worker.js
+                   COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_SITE} ${BLUEDOT_WEB_DIR}/service_worker.js
                    DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs bluedot_web bluedot_save_check
                            $<TARGET_FILE:bluedot_web> $<TARGET_FILE:bluedot_save_check>
-                           ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_WEB_DIR}/page/service-worker.js)
+                           ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_WEB_DIR}/service_worker.js)
 add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE_STAMP}
                   bluedot_web bluedot_save_check)
 
@@ -135,11 +139,18 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   target_include_directories(bluedot_node_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
   target_link_options(bluedot_node_tests PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
-  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix gtest gtest_main)
+  target_link_libraries(bluedot_node_tests PRIVATE bluedot_turn bluedot_screen bluedot_posix bluedot_doubles gtest gtest_main)
   bluedot_own(bluedot_node_tests)
-  target_compile_definitions(bluedot_node_tests PRIVATE BLUEDOT_TRANSCRIPT_DIR="${PROJECT_SOURCE_DIR}/tests/transcripts")
   include(GoogleTest)
   gtest_discover_tests(bluedot_node_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
+  # Each transcript case, a test of its own.
+  add_executable(bluedot_node_transcript ${PROJECT_SOURCE_DIR}/tests/transcript_case.cpp ${BLUEDOT_TEST_SUPPORT})
+  target_include_directories(bluedot_node_transcript PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  target_compile_options(bluedot_node_transcript PRIVATE ${BLUEDOT_NODE_TEST_FLAGS})
+  target_link_options(bluedot_node_transcript PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
+  target_link_libraries(bluedot_node_transcript PRIVATE bluedot_turn bluedot_screen bluedot_doubles)
+  bluedot_own(bluedot_node_transcript)
+  bluedot_transcript_tests(bluedot_node_transcript "node." "")
 
   # The browser's files, on a stand-in for the page's storage. The numbers
   # the storage answers with are the page's own, from numbers.js, made into
@@ -163,7 +174,7 @@ if(EXISTS /usr/src/googletest/CMakeLists.txt)
   gtest_discover_tests(bluedot_node_browser_files_tests TEST_PREFIX "node." DISCOVERY_TIMEOUT 120)
 
   add_executable(bluedot_node_soak ${PROJECT_SOURCE_DIR}/tests/soak/soak.cpp)
-  target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn)
+  target_link_libraries(bluedot_node_soak PRIVATE bluedot_turn bluedot_doubles)
   bluedot_own(bluedot_node_soak)
   target_link_options(bluedot_node_soak PRIVATE ${BLUEDOT_NODE_LINK_FLAGS})
   add_test(NAME node.Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_node_soak 300 1)

@@ -142,7 +142,7 @@ bool WebConsole::send(std::string_view bytes) {
     page_write(bytes.data(), static_cast<int>(bytes.size()));
     if (!line_.empty()) log_line(false);
     text_.flush();
-    std::string& text = text_files_.files[kTextFile];
+    std::string& text = text_files_.text;
     if (!text.empty()) page_add_text(text.data(), static_cast<int>(text.size()));
     text.clear();
     return true;

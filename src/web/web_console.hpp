@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "files/memory_files.hpp"
+#include "files/files.hpp"
 #include "screen/stream_console.hpp"
 #include "screen/transcript.hpp"
 
@@ -70,10 +70,28 @@ private:
     int colour_ = 7;  // of the last character
     bool typed_ = false;
     // The game's text as the terminal's transcript has it, gathered here
-    // between two waits and then handed to the page.
-    static constexpr const char* kTextFile = "transcript";
-    MemoryFiles text_files_;
-    Transcript text_{text_files_, kTextFile};
+    // between two waits and then handed to the page: the transcript's one
+    // file, which it only ever adds to, is this text.
+    class PageText : public Files {
+    public:
+        std::string text;
+        std::optional<std::string> read_file(const std::string& /*name*/) override { return std::nullopt; }
+        FileError append(const std::string& /*name*/, std::string_view bytes) override {
+            text += bytes;
+            return std::nullopt;
+        }
+        void remove(const std::string& /*name*/) override { text.clear(); }
+
+    protected:
+        FileError write_new(const std::string& /*name*/, const std::vector<std::string>& /*pieces*/) override {
+            return "the page's text is only added to";
+        }
+        FileError rename(const std::string& /*from*/, const std::string& /*to*/) override {
+            return "the page's text is only added to";
+        }
+    };
+    PageText text_files_;
+    Transcript text_{text_files_, "transcript"};
 };
 
 // The seed asked for in the page's address (?seed=...), as written; none

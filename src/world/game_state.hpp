@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "world/world.hpp"
 
@@ -76,6 +77,69 @@ struct GameState {
     double reserved = 0;
     ParsedCommand command;
 };
+
+// What a field holds beyond its type: a flag is 0 or 1, and nothing else.
+enum class FieldKind { Value, Flag };
+
+// Every field of the state that goes by a name, each named here once: the
+// save file, the invariants and the tests' set-ups find fields through this.
+// visit(name, field, kind) is called for each, in this order. The object
+// locations are a table by row and not among them.
+template <class State, class Visit>
+void for_each_field(State& s, Visit&& visit) {
+    using enum FieldKind;
+    visit("player_name", s.player_name, Value);
+    visit("player_title", s.player_title, Value);
+    visit("alignment", s.alignment, Value);
+    visit("hit_points", s.hit_points, Value);
+    visit("max_hit_points", s.max_hit_points, Value);
+    visit("magic_points", s.magic_points, Value);
+    visit("max_magic_points", s.max_magic_points, Value);
+    visit("gold", s.gold, Value);
+    visit("experience", s.experience, Value);
+    visit("level", s.level, Value);
+    visit("score", s.score, Value);
+    visit("room", s.room, Value);
+    visit("items_carried", s.items_carried, Value);
+    visit("armor", s.armor, Value);
+    visit("hour", s.hour, Value);
+    visit("turn_count", s.turn_count, Value);
+    visit("gun_lesson", s.gun_lesson, Flag);
+    visit("dog_follows", s.dog_follows, Flag);
+    visit("sign_egged", s.sign_egged, Flag);
+    visit("stoned", s.stoned, Flag);
+    visit("funky_display", s.funky_display, Flag);
+    visit("drugie_deal_done", s.drugie_deal_done, Flag);
+    visit("player_died", s.player_died, Flag);
+    visit("wielding", s.wielding, Flag);
+    visit("weapon", s.weapon, Value);
+    visit("weapon_strength", s.weapon_strength, Value);
+    visit("opponent_hit_points", s.opponent_hit_points, Value);
+    visit("taunt_roll", s.taunt_roll, Value);
+    visit("kill_experience", s.kill_experience, Value);
+    visit("roll", s.roll, Value);
+    visit("dialed_number", s.dialed_number, Value);
+    visit("phone_answer", s.phone_answer, Value);
+    visit("new_game_mark", s.new_game_mark, Value);
+    visit("reserved", s.reserved, Value);
+    visit("command.line", s.command.line, Value);
+    visit("command.object", s.command.object, Value);
+    visit("command.verb", s.command.verb, Value);
+}
+
+// The field of that name handed to visit(field); false when the state has
+// no field of that name.
+template <class State, class Visit>
+bool with_field(State& s, std::string_view name, Visit&& visit) {
+    bool found = false;
+    for_each_field(s, [&](std::string_view field_name, auto& field, FieldKind) {
+        if (!found && field_name == name) {
+            found = true;
+            visit(field);
+        }
+    });
+    return found;
+}
 
 // A whole value forced into 16 bits, stopping at the limits.
 inline int16_t saturate16(double value) {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "combat/combat.hpp"
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
+#include "memory_files.hpp"
 
 namespace bluedot {
 namespace {

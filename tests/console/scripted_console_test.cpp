@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
+#include "memory_files.hpp"
 #include "turn/funky.hpp"
 
 namespace bluedot {

@@ -2,8 +2,9 @@
 // commands; the closing comes before the prompt of the 540th.
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
+#include "memory_files.hpp"
 #include "startup/startup.hpp"
 #include "turn/play.hpp"
 

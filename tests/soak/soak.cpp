@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "memory_files.hpp"
 #include "turn/invariants.hpp"
 #include "turn/play.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 #include "save_games.hpp"
 #include "startup/save_file.hpp"
 

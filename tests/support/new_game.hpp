@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
 #include "core/game.hpp"
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 
 namespace bluedot::testing {
 

@@ -7,7 +7,8 @@
 
 #include <string>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
 #include "core/game.hpp"
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"

@@ -15,52 +15,9 @@ std::optional<FieldRef> find_field(GameState& s, const std::string& name) {
         if (row < 1 || row > Row::Last) return std::nullopt;
         return FieldRef(&s.object_location[row]);
     }
-    struct Entry {
-        const char* name;
-        FieldRef ref;
-    };
-    const Entry entries[] = {
-        {"player_name", &s.player_name},
-        {"player_title", &s.player_title},
-        {"alignment", &s.alignment},
-        {"hit_points", &s.hit_points},
-        {"max_hit_points", &s.max_hit_points},
-        {"magic_points", &s.magic_points},
-        {"max_magic_points", &s.max_magic_points},
-        {"gold", &s.gold},
-        {"experience", &s.experience},
-        {"level", &s.level},
-        {"score", &s.score},
-        {"room", &s.room},
-        {"items_carried", &s.items_carried},
-        {"wielding", &s.wielding},
-        {"armor", &s.armor},
-        {"hour", &s.hour},
-        {"turn_count", &s.turn_count},
-        {"gun_lesson", &s.gun_lesson},
-        {"dog_follows", &s.dog_follows},
-        {"sign_egged", &s.sign_egged},
-        {"stoned", &s.stoned},
-        {"funky_display", &s.funky_display},
-        {"drugie_deal_done", &s.drugie_deal_done},
-        {"player_died", &s.player_died},
-        {"weapon", &s.weapon},
-        {"weapon_strength", &s.weapon_strength},
-        {"opponent_hit_points", &s.opponent_hit_points},
-        {"taunt_roll", &s.taunt_roll},
-        {"kill_experience", &s.kill_experience},
-        {"roll", &s.roll},
-        {"dialed_number", &s.dialed_number},
-        {"phone_answer", &s.phone_answer},
-        {"new_game_mark", &s.new_game_mark},
-        {"reserved", &s.reserved},
-        {"command.line", &s.command.line},
-        {"command.object", &s.command.object},
-        {"command.verb", &s.command.verb},
-    };
-    for (const Entry& entry : entries)
-        if (name == entry.name) return entry.ref;
-    return std::nullopt;
+    std::optional<FieldRef> found;
+    with_field(s, name, [&found](auto& field) { found = FieldRef(&field); });
+    return found;
 }
 
 bool parse_number(const std::string& text, double& value) {

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
 #include "core/game.hpp"
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 #include "state_fields.hpp"
 #include "turn/play.hpp"
 
@@ -241,14 +243,6 @@ TranscriptResult run_transcript(const std::string& path) {
     result.report = report.str();
     result.passed = result.report.empty();
     return result;
-}
-
-std::vector<std::string> transcript_files(const std::string& folder) {
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry.path().string());
-    std::sort(paths.begin(), paths.end());
-    return paths;
 }
 
 }  // namespace bluedot::testing

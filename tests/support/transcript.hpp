@@ -3,7 +3,6 @@
 // lines to the exact screen record. See tests/transcripts/README.md.
 
 #include <string>
-#include <vector>
 
 namespace bluedot::testing {
 
@@ -14,9 +13,6 @@ struct TranscriptResult {
 
 // Runs one case file and compares what the game showed with what it expects.
 TranscriptResult run_transcript(const std::string& path);
-
-// The case files in a folder, sorted by name.
-std::vector<std::string> transcript_files(const std::string& folder);
 
 // A line-by-line diff of two records, for failure reports.
 std::string diff_records(const std::string& expected, const std::string& actual);

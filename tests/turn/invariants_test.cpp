@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "memory_files.hpp"
 #include "turn/invariants.hpp"
 
 namespace bluedot {

@@ -2,8 +2,9 @@
 // 16-bit ceiling, gold stays exact.
 #include <gtest/gtest.h>
 
-#include "console/scripted_console.hpp"
-#include "files/memory_files.hpp"
+#include "scripted_console.hpp"
+#include "scripted_random.hpp"
+#include "memory_files.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

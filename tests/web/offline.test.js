@@ -17,7 +17,7 @@ const w = require('./support/page.js');
 const SITE = process.env.BLUEDOT_SITE || path.join(__dirname, '../../build-web/site');
 const CHROMIUM = process.env.BLUEDOT_CHROMIUM || '/usr/lib/chromium/chromium';
 const STAMP = path.join(__dirname, '../../src/web/site_stamp.js');
-const WORKER_TEMPLATE = path.join(__dirname, '../../src/web/page/service-worker.js');
+const WORKER_TEMPLATE = path.join(__dirname, '../../src/web/service_worker.js');
 
 let root;
 let server;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
 #include "world/world.hpp"
 
 namespace bluedot {

@@ -1,4 +1,4 @@
-#include "files/memory_files.hpp"
+#include "memory_files.hpp"
 
 namespace bluedot {
 

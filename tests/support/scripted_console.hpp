@@ -30,6 +30,10 @@ public:
     void type_line(std::string_view line);
     void press_key(std::string key);
     bool input_left() const { return !keys_.empty(); }
+    // What the game shows is dropped from now on, record and screen alike:
+    // for the fuzzers, which play many games and read neither. The keys are
+    // taken as before, so the game gets the same lines.
+    void keep_nothing() { keeping_ = false; }
 
     const std::string& record() const { return record_; }
     // The screen lines since the last clear, wrapped at 80 columns; the line
@@ -56,6 +60,7 @@ private:
     std::string record_;
     std::vector<std::string> screen_{std::string()};
     int column_ = 0;
+    bool keeping_ = true;
     Colour colour_;
     Colour marked_colour_;
 };

@@ -1,4 +1,4 @@
-#include "console/scripted_console.hpp"
+#include "scripted_console.hpp"
 
 namespace bluedot {
 
@@ -19,12 +19,14 @@ void ScriptedConsole::set_colour(Colour foreground) { colour_ = foreground; }
 void ScriptedConsole::set_colours(Colour foreground, Colour /*background*/) { colour_ = foreground; }
 
 void ScriptedConsole::clear_screen() {
+    if (!keeping_) return;
     record_ += "{clear}";
     screen_.assign(1, std::string());
     column_ = 0;
 }
 
 void ScriptedConsole::write_text(std::string_view text) {
+    if (!keeping_) return;
     for (char c : text) {
         if (colour_ != marked_colour_) {
             record_ += '{' + std::to_string(colour_number(colour_)) + '}';
@@ -47,6 +49,7 @@ void ScriptedConsole::write_text(std::string_view text) {
 }
 
 void ScriptedConsole::end_line() {
+    if (!keeping_) return;
     record_ += '\n';
     screen_.emplace_back();
     column_ = 0;
@@ -86,7 +89,9 @@ std::optional<std::string> ScriptedConsole::read_line(std::string_view prompt, b
     return trim_blanks(typed);
 }
 
-void ScriptedConsole::pause(int seconds) { record_ += "{pause " + std::to_string(seconds) + '}'; }
+void ScriptedConsole::pause(int seconds) {
+    if (keeping_) record_ += "{pause " + std::to_string(seconds) + '}';
+}
 
 std::string ScriptedConsole::poll_key() {
     if (keys_.empty()) return std::string();
@@ -97,7 +102,7 @@ std::string ScriptedConsole::poll_key() {
 
 std::optional<std::string> ScriptedConsole::wait_key() {
     if (keys_.empty()) return std::nullopt;
-    record_ += "{key}";
+    if (keeping_) record_ += "{key}";
     return poll_key();
 }
 
