@@ -34,6 +34,13 @@ public:
     // The game is over and another begins on the same screen: the command
     // lines of the last one are not offered for recall.
     void start_new_game();
+    // A game begins at its title, drawing from this seed (asked for in the
+    // address, or drawn afresh): the page keeps it from here, to continue it
+    // on a later visit.
+    void game_begins(std::uint32_t seed, bool seeded);
+    // The game has ended (won, lost, quit, out of time): nothing of it is
+    // left to continue.
+    void game_over();
 
     std::optional<std::string> read_line(std::string_view prompt, bool question_mark) override;
     std::optional<std::string> read_command_line() override;

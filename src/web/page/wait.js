@@ -1,13 +1,18 @@
 // The bridge of the game's waits: the game, asleep in its WebAssembly
 // (Asyncify), is woken by a key, the pause's deadline or a moment's end. The
 // page never calls into the game, which may be asleep at any moment.
+//
+// Every wake and every chunk of keys goes into the game's journal. While the
+// journal replays a game kept from an earlier visit, the game gets them from
+// it instead, at once: no wait sleeps, no pause is waited out, and the keys
+// typed meanwhile stay queued for the game that goes on after.
 import { numbers } from './numbers.js';
 
 const { input: WAKE_INPUT, clock: WAKE_CLOCK, moment: WAKE_MOMENT } = numbers.wake;
 
-export function waitBridge(keys) {
+export function waitBridge(keys, journal) {
   let deadline = null;
-  return {
+  const live = {
     // The answer when no sleep is needed, else -1.
     ready(input, clock, momentMs) {
       if (input && keys.length > 0) return WAKE_INPUT;
@@ -51,6 +56,36 @@ export function waitBridge(keys) {
     },
     takeKeys(heap, to, room) {
       return keys.takeInto(heap, to, room);
+    },
+  };
+  return {
+    ...live,
+    ready(input, clock, momentMs) {
+      if (journal.replaying) {
+        const ready = journal.took(journal.nextWake());
+        if (ready !== null) return ready;
+      }
+      const ready = live.ready(input, clock, momentMs);
+      if (ready >= 0) journal.woke(ready);
+      return ready;
+    },
+    async sleep(input, clock, momentMs) {
+      const ready = await live.sleep(input, clock, momentMs);
+      journal.woke(ready);
+      return ready;
+    },
+    takeKeys(heap, to, room) {
+      if (journal.replaying) {
+        const bytes = journal.took(journal.nextKeys(room));
+        if (bytes !== null) {
+          heap.set(bytes, to);
+          return bytes.length;
+        }
+      }
+      const from = to;
+      const taken = live.takeKeys(heap, to, room);
+      journal.read(heap.subarray(from, from + Math.max(0, taken)));
+      return taken;
     },
   };
 }
