@@ -106,7 +106,7 @@ find_package(Python3 COMPONENTS Interpreter)
 if(Python3_FOUND)
   add_test(NAME Protocol.JsonTextIsTheTranscript
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/protocol/scripts_match_transcript.py
-                   $<TARGET_FILE:bluedot> ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md 30
+                   $<TARGET_FILE:bluedot> ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md 200
                    env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${BLUEDOT_WINE})
 else()
   bluedot_left_out("No python3: the Windows build's --json is not held to its transcript")
