@@ -14,12 +14,16 @@ CMAKE_FLAGS ?=
 # The sanitizer build soaks with more random games than the plain one.
 SOAK_GAMES ?= 3000
 
-.PHONY: all build play test check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
+.PHONY: all build play test test-native test-browser test-windows check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
 	dist dist-test
 
 all: build
 
+# `make play` and `make test` first install what this machine lacks for
+# them (tools/needs.sh says what and why; BLUEDOT_NO_INSTALL=1 only says).
+NEEDS = $(if $(filter test,$(MAKECMDGOALS)),all,$(if $(filter play,$(MAKECMDGOALS)),play))
 build:
+	@$(if $(NEEDS),tools/needs.sh $(NEEDS))
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 
@@ -28,6 +32,7 @@ build:
 # tests are built by `make test`, in the same build folder.
 PLAY_LOG = $(BUILD)/play.log
 play:
+	@tools/needs.sh play
 	@mkdir -p $(BUILD)
 	@echo "Building the game (the log is in $(PLAY_LOG))..."
 	@if ! { cmake --preset default $(CMAKE_FLAGS) && \
@@ -43,12 +48,29 @@ play:
 WEB_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null && command -v npm >/dev/null \
 	&& { command -v chromium || test -x /usr/lib/chromium/chromium; } >/dev/null
 WINDOWS_TOOLS = command -v x86_64-w64-mingw32-g++ >/dev/null && command -v wine >/dev/null && command -v tmux >/dev/null
-left_out = { echo "$(1) left out: they need $(2)."; if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
+# Each suite runs whatever another one did, and the closing summary says which
+# passed, failed or were left out (and why), in $(SUITES).
+SUITES = $(BUILD)/suites.txt
+left_out = { echo "$(1) left out: they need $(2)." | tee -a $(SUITES); if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
+TEST_SUITES = test-native test-browser test-windows
 
 test: build
+	@mkdir -p $(BUILD); : > $(SUITES); failed=0; \
+	for suite in $(TEST_SUITES); do \
+	  before=$$(wc -l < $(SUITES)); \
+	  if $(MAKE) --no-print-directory $$suite; then \
+	    [ "$$(wc -l < $(SUITES))" != "$$before" ] || echo "$$suite: passed" >> $(SUITES); \
+	  else echo "$$suite: FAILED" >> $(SUITES); failed=1; fi; \
+	done; \
+	echo; echo "The suites of make test:"; sed 's/^/  /' $(SUITES); exit $$failed
+
+test-native: build
 	ctest --preset default -j $(JOBS)
+	@tools/skipped.sh $(BUILD)
+test-browser:
 	@if $(WEB_TOOLS); then $(MAKE) --no-print-directory test-web; \
 	else $(call left_out,The browser build and its tests,em++$(,) node$(,) npm and chromium); fi
+test-windows:
 	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows-test; \
 	else $(call left_out,The Windows build and its tests,MinGW-w64$(,) wine and tmux); fi
 
@@ -125,6 +147,7 @@ windows-test: windows
 	-$(WINE_ALONE) wineserver -p10 </dev/null >/dev/null 2>&1
 	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
+	@tools/skipped.sh $(WINDOWS_BUILD)
 
 # Plain mode by ear: the game in a VTE terminal on Xvfb with the Orca screen
 # reader, every line it writes spoken once, in order (Debian's orca, xvfb,
@@ -159,6 +182,7 @@ test-web: web
 	cmake --preset default $(CMAKE_FLAGS) >/dev/null
 	cmake --build --preset default -j $(JOBS) --target bluedot
 	ctest --preset web -j $(JOBS)
+	@tools/skipped.sh $(WEB_BUILD)
 
 # The page against bare pages in headless chromium; adds its section to
 # bench/RESULTS.md (after the terminal's, which `make bench` writes first).
@@ -176,7 +200,7 @@ bench-web:
 CROSS_BUILD = build-cross
 NODE_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null
 .PHONY: test-cross
-test: test-cross
+TEST_SUITES += test-cross
 test-cross: build
 	@if $(NODE_TOOLS); then emcmake cmake --preset web $(CMAKE_FLAGS) && \
 	  cmake --build --preset web -j $(JOBS) --target bluedot_node_player; \
@@ -211,7 +235,7 @@ LIBCXX_TOOLS = command -v clang++ >/dev/null && test -e $(GTEST_SOURCE)/CMakeLis
 	&& printf '\043include <version>\nint main(){}\n' | clang++ -stdlib=libc++ -x c++ - -o /dev/null 2>/dev/null
 .PHONY: portable-test posix-test libcxx-test
 
-test: portable-test
+TEST_SUITES += portable-test
 portable-test: posix-test libcxx-test
 
 posix-test:
@@ -219,6 +243,7 @@ posix-test:
 	$(CXX) -std=c++20 -fsyntax-only -U_GNU_SOURCE -D_POSIX_C_SOURCE=200809L $(POSIX_ONLY) -Isrc -Itests/pty/support $(POSIX_SOURCES)
 	cmake --build --preset posix -j $(JOBS) --target $(PORTABLE_TARGETS)
 	ctest --preset posix -j $(JOBS)
+	@tools/skipped.sh $(POSIX_BUILD)
 
 libcxx-test:
 	@if $(LIBCXX_TOOLS); then $(MAKE) --no-print-directory libcxx-build; \

@@ -77,8 +77,10 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   bluedot_left_out("No wine: the Windows tests are built but not run")
   return()
 endif()
-# The first run makes the wine prefix, which takes a while.
-gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180)
+# The first run makes the wine prefix, which takes a while. Wine writes a
+# save's name beyond ASCII to the Linux disk in the locale's encoding, which
+# a fresh login (the C locale) has none of: so the tests run in UTF-8.
+gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES ENVIRONMENT LC_ALL=C.UTF-8)
 set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test plays")
 add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
 
