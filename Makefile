@@ -258,3 +258,10 @@ libcxx-build:
 	cmake --preset libcxx $(LIBCXX) $(CMAKE_FLAGS)
 	cmake --build --preset libcxx -j $(JOBS) --target $(PORTABLE_TARGETS)
 	ctest --preset libcxx -j $(JOBS)
+
+# A newcomer on a fresh Debian 12 (a debootstrap root, kept in build-fresh/),
+# as root and as a user with sudo: the README's commands, the first room, the
+# whole suite (tests/fresh/run.sh; as root). Not part of `make test`.
+.PHONY: test-fresh
+test-fresh:
+	tests/fresh/run.sh build-fresh

@@ -100,5 +100,6 @@ if [ -n "$as_root" ] && ! has sudo; then
 fi
 echo "Installing $why: $missing (${as_root}apt-get)"
 export DEBIAN_FRONTEND=noninteractive
-${as_root}apt-get update -qq && ${as_root}env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null ||
+# Its input is not apt-get's: `make play` may have the game's answers piped in.
+{ ${as_root}apt-get update -qq && ${as_root}env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null; } </dev/null ||
   { echo "Installing failed; the command was: $command"; exit 1; }
