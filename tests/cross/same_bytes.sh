@@ -93,6 +93,8 @@ if [[ " ${builds[*]} " == *" windows "* ]]; then
   WINEDEBUG=-all "$WINE" cmd /c exit < /dev/null > /dev/null 2>&1
 fi
 
+declare -A contact=([terminal]="(see README.md)" [node]="(see How to play)" [windows]="(see README.txt)")
+for build in "${!contact[@]}"; do contact[$build]="Blue Dot Markdown team ${contact[$build]}"; done
 games=0
 for script in "$work"/scripts/*.txt; do
   case_name=$(basename "$script" .txt)
@@ -112,6 +114,8 @@ for script in "$work"/scripts/*.txt; do
           (cd "$played/folder" && play "$build" "$seed" "$work/inputs/$case_name.$game") \
             > "$played/game$game.shown" 2> "$played/game$game.errors"
           echo "$?" > "$played/game$game.status"
+          # Each build names its own documents where the terminal names its README.
+          sed -i "s/${contact[$build]}/Blue Dot Markdown team (see its documents)/" "$played/game$game.shown"
           # Every game shows its title first. On a heavily loaded machine wine
           # now and then ends a program before it has run a line of its own,
           # writing nothing at all: that one game is played once more.

@@ -110,7 +110,7 @@ newcomer() {
   # The README: the one-time tools a minimal system lacks, then the clone.
   run "${sudo}apt-get update -qq && ${sudo}env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq make git >/dev/null" ||
     { fail "$person" "installing make and git"; return; }
-  run "git clone -q /tmp/bluedot.bundle bluedot" || { fail "$person" "git clone"; return; }
+  run "git clone -q /tmp/bluedot.bundle bluedot" >/dev/null 2>&1 || { fail "$person" "git clone"; return; }
 
   # Told not to install, make play says what to run and stops.
   run "cd bluedot && BLUEDOT_NO_INSTALL=1 make play </dev/null" > "$log/no-install.log" 2>&1 &&
@@ -120,7 +120,7 @@ newcomer() {
 
   # The first room, and quit: three keys for the title's pages, a new game,
   # a name, a title, a look, quit.
-  local answers='\n\n\nn\nSam\nbrave\nlook\nquit\n'
+  local failed_before=$failures answers='\n\n\nn\nSam\nbrave\nlook\nquit\n'
   for time in first second; do
     run "cd bluedot && printf '$answers' | make play" > "$log/play-$time.log" 2>&1 ||
       fail "$person" "make play ($time time) ended with status $?"
@@ -135,7 +135,8 @@ newcomer() {
       grep -q "^Installing" "$log/play-$time.log" && fail "$person" "make play installed again with everything there"
     fi
   done
-  echo "make play: $(grep '^Installing' "$log/play-first.log"); the first room shown, then the goodbye"
+  [ "$failures" = "$failed_before" ] &&
+    echo "make play: $(grep '^Installing' "$log/play-first.log"); the first room shown, then the goodbye; the second time nothing installed"
 
   [ "${FRESH_TEST:-1}" = 0 ] && return
   local test_started
