@@ -32,7 +32,7 @@ mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *\
 mirror=${mirror:-http://deb.debian.org/debian}
 security=${mirror%/debian*}/debian-security
 
-mkdir -p "$work/apt-archives/partial"
+mkdir -p "$work/apt-archives"
 bare=$work/bookworm
 if [ ! -e "$bare/.made" ]; then
   echo "test-fresh: making a minimal Debian 12 root from $mirror (once; kept in $bare)"
@@ -83,10 +83,22 @@ newcomer() {
   rm -rf "$root"
   cp -a "$bare" "$root"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # A machine whose way out passes a proxy with a certificate of its own
+  # (NODE_EXTRA_CA_CERTS) hands that to the root, as its resolver: npm ci
+  # reaches the registry from inside as it does from outside.
+  if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/this-machines-ca.crt"
+    echo "NODE_EXTRA_CA_CERTS=/etc/ssl/this-machines-ca.crt" >> "$root/etc/environment"
+  fi
+  # The packages downloaded before, each newcomer with a folder of their own
+  # (two at once would wait on each other's lock); what they download joins
+  # the others after.
+  mkdir -p "$work/apt-archives/$person/partial"
+  find "$work/apt-archives" -maxdepth 1 -name '*.deb' -exec ln -f -t "$work/apt-archives/$person" {} +
   mount -t proc proc "$root/proc"
   mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
   mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
-  mount --bind "$work/apt-archives" "$root/var/cache/apt/archives"
+  mount --bind "$work/apt-archives/$person" "$root/var/cache/apt/archives"
   git -C "$repository" bundle create "$root/tmp/bluedot.bundle" HEAD 2>/dev/null
   chmod 644 "$root/tmp/bluedot.bundle"
   if [ "$person" = root ]; then
@@ -168,6 +180,7 @@ for person in root player; do
   case $who in both) ;; root) [ $person = root ] || continue ;; user) [ $person = player ] || continue ;; esac
   session_started=$(date +%s)
   newcomer "$person"
+  find "$work/apt-archives/$person" -maxdepth 1 -name '*.deb' -exec ln -f -t "$work/apt-archives" {} +
   echo "The newcomer as $person took $((($(date +%s) - session_started) / 60)) min $((($(date +%s) - session_started) % 60)) s"
   tear_down
 done
