@@ -87,6 +87,7 @@ newcomer() {
   # (NODE_EXTRA_CA_CERTS) hands that to the root, as its resolver: npm ci
   # reaches the registry from inside as it does from outside.
   if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    mkdir -p "$root/etc/ssl"
     cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/this-machines-ca.crt"
     echo "NODE_EXTRA_CA_CERTS=/etc/ssl/this-machines-ca.crt" >> "$root/etc/environment"
   fi
