@@ -83,6 +83,8 @@ newcomer() {
   rm -rf "$root"
   cp -a "$bare" "$root"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # An installed system knows its own name (sudo asks for it).
+  grep -q "[[:space:]]$(hostname)\$" "$root/etc/hosts" 2>/dev/null || echo "127.0.1.1 $(hostname)" >> "$root/etc/hosts"
   # A machine whose way out passes a proxy with a certificate of its own
   # (NODE_EXTRA_CA_CERTS) hands that to the root, as its resolver: npm ci
   # reaches the registry from inside as it does from outside.
