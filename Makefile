@@ -140,11 +140,13 @@ windows:
 
 # The first program under wine starts the wine server and its services,
 # which would hold that test's output open, and CTest waiting on it, to the
-# end of the run: so they are started first, on their own, and the server
-# stays 10 s after its last program.
+# end of the run: so they are started first, on their own. The server stays
+# five minutes after its last program: one that ends just as the next test
+# starts drops that test's connection, which 10 s made likely on a loaded
+# machine.
 WINE_ALONE = WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wineprefix WINEDEBUG=-all
 windows-test: windows
-	-$(WINE_ALONE) wineserver -p10 </dev/null >/dev/null 2>&1
+	-$(WINE_ALONE) wineserver -p300 </dev/null >/dev/null 2>&1
 	-$(WINE_ALONE) wine cmd /c exit </dev/null >/dev/null 2>&1
 	ctest --preset windows -j $(JOBS)
 	@tools/skipped.sh $(WINDOWS_BUILD)

@@ -88,10 +88,16 @@ play() {
 
 if [[ " ${builds[*]} " == *" windows "* ]]; then
   # The wine server and its services start on their own, so that no game
-  # run holds them.
-  WINEDEBUG=-all wineserver -p10 < /dev/null > /dev/null 2>&1
+  # run holds them. The server stays five minutes after its last program: a
+  # server that ends just as the next game starts drops that game's
+  # connection ("wine client error: recvmsg: Connection reset by peer"),
+  # which a loaded machine's gaps between games made likely with 10 s.
+  WINEDEBUG=-all wineserver -p300 < /dev/null > /dev/null 2>&1
   WINEDEBUG=-all "$WINE" cmd /c exit < /dev/null > /dev/null 2>&1
 fi
+
+# Whether a program's error output holds a line of its own, not wine's.
+wrote_its_own() { grep -qv '^wine' "$1"; }
 
 declare -A contact=([terminal]="(see README.md)" [node]="(see How to play)" [windows]="(see README.txt)")
 for build in "${!contact[@]}"; do contact[$build]="Blue Dot Markdown team ${contact[$build]}"; done
@@ -118,9 +124,10 @@ for script in "$work"/scripts/*.txt; do
           sed -i "s/${contact[$build]}/Blue Dot Markdown team (see its documents)/" "$played/game$game.shown"
           # Every game shows its title first. On a heavily loaded machine wine
           # now and then ends a program before it has run a line of its own,
-          # writing nothing at all: that one game is played once more.
-          if [ "$build" != windows ] || [ -s "$played/game$game.shown" ] || [ -s "$played/game$game.errors" ]; then break; fi
-          [ "$try" = 1 ] && echo "wine ended $case_name-$seed game $game before it wrote anything (status $(cat "$played/game$game.status")); it plays once more"
+          # writing nothing at all or only wine's own complaint: that one game
+          # is played once more.
+          if [ "$build" != windows ] || [ -s "$played/game$game.shown" ] || wrote_its_own "$played/game$game.errors"; then break; fi
+          [ "$try" = 1 ] && echo "wine ended $case_name-$seed game $game before it wrote anything of its own (status $(cat "$played/game$game.status")); it plays once more"
         done
       done
     done

@@ -773,6 +773,11 @@ bool ends_ended_by(Play& play, int signal_number) {
     return play.clean_screen();
 }
 
+// The seed of the games stopped and continued. With it, the stop and the
+// fight with the Jock to its end take 9.3 s on a quiet machine, nearly all
+// of it the fight's own pauses: the fight's 60 s bound is six times that.
+const char* const kFightSeed = "1";
+
 bool stops_and_goes_on(Play& play, const Place& place) {
     Notes& notes = play.notes();
     PtySession& game = play.session();
@@ -815,7 +820,11 @@ TEST(Hardening, SignalsDuringPausesLineInputAndFights) {
         const auto in_place = [&place, save](std::function<void(Play&)> then) {
             return [&place, save, then](Notes& notes) {
                 WorkingDirectory directory(save);
-                Play play(notes);
+                // Seeded, so that the fight is the same fight every run: unseeded,
+                // now and then it drew misses enough to outlast any bound.
+                Options seeded;
+                seeded.arguments = {"--seed", kFightSeed};
+                Play play(notes, seeded);
                 if (reach(play, place)) then(play);
             };
         };

@@ -184,6 +184,9 @@ const page = {
     // A line read, or a key taken: what comes next is a new line.
     if (what === 'nothing' && waitingFor !== 'pause') screenLine = '';
     waitingFor = what;
+    // On the page itself too, for whoever drives it: a program that cuts
+    // pauses short must not press while the game waits for a key.
+    document.body.dataset.waitsFor = what;
     reading.waitFor(what);
   },
   newGame() {

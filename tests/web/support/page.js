@@ -165,7 +165,10 @@ async function skipPausesUntil(page, wanted, timeout = WAIT_MS) {
 }
 
 // The same, until `seen(page, wanted, timeout)` (a row's wait, or the log's)
-// finds what is wanted.
+// finds what is wanted. A key goes only while the game pauses or is
+// between waits, never at a key wait: on a busy machine the look for what
+// is wanted can end just before the game shows it, and a key then would
+// answer "Press any key for a new game" and start another game.
 async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
   const until = Date.now() + timeout;
   for (;;) {
@@ -174,7 +177,9 @@ async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
     } catch (error) {
       if (Date.now() > until) throw error;
     }
-    await page.keyboard.press('Backspace');
+    const waitsFor = await page.evaluate(() => document.body.dataset.waitsFor);
+    if (waitsFor === 'key') await page.waitForTimeout(20);
+    else await page.keyboard.press('Backspace');
   }
 }
 
