@@ -19,11 +19,7 @@ SOAK_GAMES ?= 3000
 
 all: build
 
-# `make play` and `make test` first install what this machine lacks for
-# them (tools/needs.sh says what and why; BLUEDOT_NO_INSTALL=1 only says).
-NEEDS = $(if $(filter test,$(MAKECMDGOALS)),all,$(if $(filter play,$(MAKECMDGOALS)),play))
 build:
-	@$(if $(NEEDS),tools/needs.sh $(NEEDS))
 	cmake --preset default $(CMAKE_FLAGS)
 	cmake --build --preset default -j $(JOBS)
 
@@ -31,6 +27,8 @@ build:
 # build's chatter kept in a log that is shown only when the build fails; the
 # tests are built by `make test`, in the same build folder.
 PLAY_LOG = $(BUILD)/play.log
+# `make play` and `make test` first install what this machine lacks for
+# them (tools/needs.sh says what and why; BLUEDOT_NO_INSTALL=1 only says).
 play:
 	@tools/needs.sh play
 	@mkdir -p $(BUILD)
@@ -54,7 +52,8 @@ SUITES = $(BUILD)/suites.txt
 left_out = { echo "$(1) left out: they need $(2)." | tee -a $(SUITES); if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
 TEST_SUITES = test-native test-browser test-windows
 
-test: build
+test:
+	@tools/needs.sh all
 	@mkdir -p $(BUILD); : > $(SUITES); failed=0; \
 	for suite in $(TEST_SUITES); do \
 	  before=$$(wc -l < $(SUITES)); \
