@@ -92,6 +92,11 @@ if [ -n "${BLUEDOT_NO_INSTALL:-}" ] && [ "$BLUEDOT_NO_INSTALL" != 0 ]; then
   [ -z "$essential" ]
   exit
 fi
+if ! has apt-get; then
+  echo "Missing $why (Debian's names): $missing. There is no apt-get here: install them with this system's own tools."
+  [ -z "$essential" ]
+  exit
+fi
 if [ -n "$as_root" ] && ! has sudo; then
   echo "Missing $why: $missing. There is no sudo here; as root, run:"
   echo "  apt-get update && apt-get install -y $missing"
