@@ -87,8 +87,10 @@ add_test(NAME wine.started
                  ${BLUEDOT_WINESERVER} ${BLUEDOT_WINE})
 set_tests_properties(wine.started PROPERTIES FIXTURES_SETUP wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
-# The first run makes the wine prefix, which takes a while.
-gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES FIXTURES_REQUIRED wine)
+# The first run makes the wine prefix, which takes a while. Wine writes a
+# save's name beyond ASCII to the Linux disk in the locale's encoding, which
+# a fresh login (the C locale) has none of: so the tests run in UTF-8.
+gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT LC_ALL=C.UTF-8)
 # Each transcript case, a test of its own; under wine the source tree is on
 # drive Z:.
 add_executable(bluedot_transcript tests/transcript_case.cpp ${BLUEDOT_TEST_SUPPORT})

@@ -53,9 +53,10 @@ set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
 add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
                    COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/page_text.js ${BLUEDOT_WEB_DIR}/page/index.html
                            ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md
-                           ${BLUEDOT_SITE}/index.html
+                           ${BLUEDOT_SITE}/index.html ${BLUEDOT_VERSION} "${BLUEDOT_BUG_WHERE}"
                    DEPENDS ${BLUEDOT_WEB_DIR}/page/index.html ${BLUEDOT_WEB_DIR}/page_text.js
-                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md)
+                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md
+                   VERBATIM)
 # The manifest that makes the site installable (page/manifest.webmanifest),
 # beside them.
 list(APPEND BLUEDOT_PAGE_FILES manifest.webmanifest)
