@@ -15,7 +15,7 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build play test check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
+.PHONY: all build play test test-native test-browser test-windows check fuzz install package bench clean windows windows-test web web-play test-web bench-web \
 	dist dist-test
 
 all: build
@@ -28,7 +28,10 @@ build:
 # build's chatter kept in a log that is shown only when the build fails; the
 # tests are built by `make test`, in the same build folder.
 PLAY_LOG = $(BUILD)/play.log
+# `make play` and `make test` first install what this machine lacks for
+# them (tools/needs.sh says what and why; BLUEDOT_NO_INSTALL=1 only says).
 play:
+	@tools/needs.sh play
 	@mkdir -p $(BUILD)
 	@echo "Building the game (the log is in $(PLAY_LOG))..."
 	@if ! { cmake --preset default $(CMAKE_FLAGS) && \
@@ -44,14 +47,30 @@ play:
 WEB_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null && command -v npm >/dev/null \
 	&& { command -v chromium || test -x /usr/lib/chromium/chromium; } >/dev/null
 WINDOWS_TOOLS = command -v x86_64-w64-mingw32-g++ >/dev/null && command -v wine >/dev/null && command -v tmux >/dev/null
-left_out = { echo "$(1) left out: they need $(2)."; if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
+# Each suite runs whatever another one did, and the closing summary says which
+# passed, failed or were left out (and why), in $(SUITES).
+SUITES = $(BUILD)/suites.txt
+left_out = { echo "$(1) left out: they need $(2)." | tee -a $(SUITES); if [ -n "$$CI" ]; then echo "CI is set: every suite must run."; exit 1; fi; }
+TEST_SUITES = test-native test-browser test-windows
 
-# The native build's tests, the same bytes on every build and the portable
-# builds (below), then the browser's and the Windows build's suites.
-test: build test-cross portable-test
+test:
+	@tools/needs.sh all
+	@mkdir -p $(BUILD); : > $(SUITES); failed=0; \
+	for suite in $(TEST_SUITES); do \
+	  before=$$(wc -l < $(SUITES)); \
+	  if $(MAKE) --no-print-directory $$suite; then \
+	    [ "$$(wc -l < $(SUITES))" != "$$before" ] || echo "$$suite: passed" >> $(SUITES); \
+	  else echo "$$suite: FAILED" >> $(SUITES); failed=1; fi; \
+	done; \
+	echo; echo "The suites of make test:"; sed 's/^/  /' $(SUITES); exit $$failed
+
+test-native: build
 	ctest --preset default -j $(JOBS)
+	@tools/skipped.sh $(BUILD)
+test-browser:
 	@if $(WEB_TOOLS); then $(MAKE) --no-print-directory test-web; \
 	else $(call left_out,The browser build and its tests,em++$(,) node$(,) npm and chromium); fi
+test-windows:
 	@if $(WINDOWS_TOOLS); then $(MAKE) --no-print-directory windows-test; \
 	else $(call left_out,The Windows build and its tests,MinGW-w64$(,) wine and tmux); fi
 
@@ -61,7 +80,8 @@ check:
 	cmake --build --preset check -j $(JOBS)
 	ctest --preset check -j $(JOBS)
 
-# Each fuzz target (whole games, save files, the keyboard) runs a minute
+# Each fuzz target (whole games, save files, the keyboard, the line
+# protocol) runs a minute
 # (CMAKE_FLAGS=-DBLUEDOT_FUZZ_SECONDS=N for longer) from the seeds in
 # fuzz/corpus, as a test of the fuzz preset; any finding (a crash, a
 # sanitizer report, a broken invariant) fails the run and leaves its input
@@ -114,6 +134,7 @@ windows:
 
 windows-test: windows
 	ctest --preset windows -j $(JOBS)
+	@tools/skipped.sh $(WINDOWS_BUILD)
 
 # Plain mode by ear: the game in a VTE terminal on Xvfb with the Orca screen
 # reader, every line it writes spoken once, in order (Debian's orca, xvfb,
@@ -148,6 +169,7 @@ test-web: web
 	cmake --preset default $(CMAKE_FLAGS) >/dev/null
 	cmake --build --preset default -j $(JOBS) --target bluedot
 	ctest --preset web -j $(JOBS)
+	@tools/skipped.sh $(WEB_BUILD)
 
 # The page against bare pages in headless chromium; adds its section to
 # bench/RESULTS.md (after the terminal's, which `make bench` writes first).
@@ -165,6 +187,7 @@ bench-web:
 CROSS_BUILD = build-cross
 NODE_TOOLS = command -v em++ >/dev/null && command -v node >/dev/null
 .PHONY: test-cross
+TEST_SUITES += test-cross
 test-cross: build
 	@if $(NODE_TOOLS); then cmake --preset web $(CMAKE_FLAGS) && \
 	  cmake --build --preset web -j $(JOBS) --target bluedot_node_player; \
@@ -191,14 +214,24 @@ LIBCXX_TOOLS = command -v clang++ >/dev/null && test -e /usr/src/googletest/CMak
 	&& printf '\043include <version>\nint main(){}\n' | clang++ -stdlib=libc++ -x c++ - -o /dev/null 2>/dev/null
 .PHONY: portable-test posix-test libcxx-test
 
+TEST_SUITES += portable-test
 portable-test: posix-test libcxx-test
 
 posix-test:
 	cmake --preset posix $(CMAKE_FLAGS)
 	cmake --build --preset posix -j $(JOBS)
 	ctest --preset posix -j $(JOBS)
+	@tools/skipped.sh $(POSIX_BUILD)
 
 libcxx-test:
 	@if $(LIBCXX_TOOLS); then \
-	  cmake --preset libcxx $(CMAKE_FLAGS) && cmake --build --preset libcxx -j $(JOBS) && ctest --preset libcxx -j $(JOBS); \
+	  cmake --preset libcxx $(CMAKE_FLAGS) && cmake --build --preset libcxx -j $(JOBS) && ctest --preset libcxx -j $(JOBS) && \
+	  tools/skipped.sh $(LIBCXX_BUILD); \
 	else $(call left_out,The build with clang and libc++ and its tests,clang++$(,) libc++ and GoogleTest's sources in /usr/src/googletest); fi
+
+# A newcomer on a fresh Debian 12 (a debootstrap root, kept in build-fresh/),
+# as root and as a user with sudo: the README's commands, the first room, the
+# whole suite (tests/fresh/run.sh; as root). Not part of `make test`.
+.PHONY: test-fresh
+test-fresh:
+	tests/fresh/run.sh build-fresh

@@ -18,7 +18,7 @@
 
 #include "scripted_console.hpp"
 #include "files/files.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "terminal/terminal_console.hpp"
 #include "turn/funky.hpp"
 

@@ -8,7 +8,10 @@
 // commands in both views: Enter to the next painted frame, a key to its
 // echo, the page's nodes and its style and layout work per command. Not a
 // test: `make bench-web` runs it and writes its section of bench/RESULTS.md.
+// And the game in progress continued: from the Continue button to the game
+// going on, for the longest game the mall's hours allow.
 // BLUEDOT_BENCH_LONG_ONLY=1 runs the long game alone and prints its figures;
+// BLUEDOT_BENCH_RESUME_ONLY=1 the same for the continued game;
 // BLUEDOT_BENCH_POINTS='[0, 1000]' measures it at other points.
 //
 //   node bench/web_bench.js SITE_FOLDER RESULTS_FILE
@@ -37,6 +40,11 @@ const SECTION = '## The browser page';
 const LONG_POINTS = process.env.BLUEDOT_BENCH_POINTS ? JSON.parse(process.env.BLUEDOT_BENCH_POINTS) : [0, 5000, 20000];
 const LONG_TYPED = 40;
 const LONG_SETTLE = 70;
+// The game in progress: the mall closes after 540 command lines of a game
+// (9 to 6 o'clock, 60 to the hour), so a game never holds more; continued
+// this many times.
+const RESUMED_COMMANDS = 530;
+const RESUMES = 5;
 
 // Timing inside the page: when a row of the screen (or a line of the log,
 // or a text field) first shows a text, and when the last key went down.
@@ -309,6 +317,50 @@ async function longGame(browser, url) {
   return results;
 }
 
+// A game of `commands` command lines kept, then continued in a new page of
+// the same browser profile, RESUMES times: the page's own time from the
+// Continue button to the game going on (its replay in, the screen drawn),
+// the size of the kept entry, and the time per command.
+async function resumes(browser, url, commands) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  context.setDefaultTimeout(60000);
+  const page = await context.newPage();
+  await page.goto(url + '?view=reading&seed=7');
+  await page.waitForSelector('#log span.line');
+  const read = await playLong(page, commands, { batch: 40 });
+  // Kept whole once the slot's entry counts every command line.
+  const keptLength = () => page.evaluate(() => new Promise((resolve) => {
+    const opening = indexedDB.open('bluedot-markdown', 1);
+    opening.onsuccess = () => {
+      const get = opening.result.transaction('game-in-progress').objectStore('game-in-progress').get('game');
+      get.onsuccess = () => {
+        opening.result.close();
+        const text = get.result || '';
+        resolve({ commands: Number((/"commands":(\d+)/.exec(text) || [0, -1])[1]), length: text.length });
+      };
+    };
+  }));
+  // The last command line read is kept as the game reads it; the prompt
+  // after it once the game waits there (a moment later).
+  let entry;
+  const until = Date.now() + 60000;
+  while ((entry = await keptLength()).commands < read && Date.now() < until) await page.waitForTimeout(100);
+  await page.waitForTimeout(500);
+  entry = await keptLength();
+  await page.close({ runBeforeUnload: false });
+  const times = [];
+  for (let i = 0; i < RESUMES; ++i) {
+    const again = await context.newPage();
+    await again.goto(url + '?view=reading');
+    await again.click('#kept-continue');
+    await again.waitForSelector('body[data-resumed]');
+    times.push(Number(await again.getAttribute('body', 'data-resumed')));
+    await again.close({ runBeforeUnload: false });
+  }
+  await context.close();
+  return { commands: entry.commands, times, entry: entry.length };
+}
+
 function sizes() {
   const files = fs.readdirSync(SITE).filter((file) => !fs.statSync(path.join(SITE, file)).isDirectory()).sort();
   return files.map((file) => {
@@ -332,6 +384,11 @@ async function main() {
   if (process.env.BLUEDOT_BENCH_LONG_ONLY) {
     console.log(JSON.stringify((await longGame(browser, gameUrl)).map(({ point, view, keys, enters, nodes, work }) =>
       ({ point, view, enter: [median(enters), worst(enters)], key: [median(keys), worst(keys)], nodes, work }))));
+    process.exit(0);
+  }
+  if (process.env.BLUEDOT_BENCH_RESUME_ONLY) {
+    const resumed = await resumes(browser, gameUrl, RESUMED_COMMANDS);
+    console.log(JSON.stringify({ ...resumed, median: median(resumed.times), worst: worst(resumed.times) }));
     process.exit(0);
   }
   // Loads, the game's and the floor's in turn, so that both meet the same machine.
@@ -393,6 +450,7 @@ async function main() {
   await short.context.close();
 
   const long = await longGame(browser, gameUrl);
+  const resumed = await resumes(browser, gameUrl, RESUMED_COMMANDS);
 
   const echoed = await newPage(browser, bareUrl + 'floor-echo.html');
   await echoed.page.evaluate(() => window.bench.shown('>'));
@@ -482,6 +540,18 @@ async function main() {
         `${ratio(median(at.keys), median(start.keys))} | ${ratio(at.nodes, start.nodes)} |`;
     }),
     `| bare xterm.js page echoing the key | | | | ${ms(median(floorPainted))} | ${ms(worst(floorPainted))} | | | | | | | |`,
+    '',
+    '### The game in progress continued',
+    '',
+    `A seeded game of ${resumed.commands} command lines (the mall closes after 540: no game holds more) played in ` +
+    `the reading view and kept, then continued ${RESUMES} times in a new page: from the Continue button to the game ` +
+    'going on (every key and wait replayed, the log and the screen drawn). Per command: the median over the ' +
+    'commands; for 5,000: that figure times 5,000, as a journal of 5,000 commands would take it.',
+    '',
+    '| commands | kept entry KiB | continue median ms | continue worst ms | per command ms | 5,000 at that rate ms |',
+    '|---|---|---|---|---|---|',
+    `| ${resumed.commands} | ${kb(resumed.entry * 2)} | ${ms(median(resumed.times))} | ${ms(worst(resumed.times))} | ` +
+    `${(median(resumed.times) / resumed.commands).toFixed(3)} | ${ms((median(resumed.times) / resumed.commands) * 5000)} |`,
     '',
     '| file | raw KiB | gzip -9 KiB |',
     '|---|---|---|',

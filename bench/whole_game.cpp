@@ -15,7 +15,7 @@
 
 #include "scripted_console.hpp"
 #include "core/game.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "turn/play.hpp"
 
 namespace {

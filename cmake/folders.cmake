@@ -10,7 +10,7 @@
 #
 # The build and the include check both read this file.
 
-set(BLUEDOT_FOLDERS world files console core ending phone combat verbs startup turn screen program posix terminal windows web)
+set(BLUEDOT_FOLDERS world files console core ending phone combat verbs startup turn screen protocol program posix terminal windows web python)
 
 set(BLUEDOT_BELOW_world)
 set(BLUEDOT_BELOW_files)
@@ -30,13 +30,17 @@ set(BLUEDOT_BELOW_turn core ending phone combat verbs startup)
 set(BLUEDOT_BELOW_screen console files)
 # The program around a game on a system of its own: the command line, the
 # transcript, the seed, the game on the front end's console.
-set(BLUEDOT_BELOW_program core screen turn)
+set(BLUEDOT_BELOW_program core protocol screen turn)
+# The game for programs: a wait at a time, copies of it, the line protocol.
+set(BLUEDOT_BELOW_protocol screen turn)
 # Files on a POSIX system.
 set(BLUEDOT_BELOW_posix files)
 # The front ends: each plays the whole game.
 set(BLUEDOT_BELOW_terminal program posix)
 set(BLUEDOT_BELOW_windows program)
 set(BLUEDOT_BELOW_web screen turn)
+# The Python module on the game for programs.
+set(BLUEDOT_BELOW_python protocol)
 
 # The page's files (src/web/page): every file these patterns match is part
 # of the site (web.cmake takes them by glob), so a new one joins it unseen by

@@ -87,8 +87,10 @@ add_test(NAME wine.started
                  ${BLUEDOT_WINESERVER} ${BLUEDOT_WINE})
 set_tests_properties(wine.started PROPERTIES FIXTURES_SETUP wine
                      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
-# The first run makes the wine prefix, which takes a while.
-gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES FIXTURES_REQUIRED wine)
+# The first run makes the wine prefix, which takes a while. Wine writes a
+# save's name beyond ASCII to the Linux disk in the locale's encoding, which
+# a fresh login (the C locale) has none of: so the tests run in UTF-8.
+gtest_discover_tests(bluedot_tests DISCOVERY_TIMEOUT 180 PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT LC_ALL=C.UTF-8)
 # Each transcript case, a test of its own; under wine the source tree is on
 # drive Z:.
 add_executable(bluedot_transcript tests/transcript_case.cpp ${BLUEDOT_TEST_SUPPORT})
@@ -99,6 +101,18 @@ bluedot_transcript_tests(bluedot_transcript "" "Z:" FIXTURES_REQUIRED wine)
 set(BLUEDOT_SOAK_GAMES 300 CACHE STRING "How many random games the soak test plays")
 add_test(NAME Soak.RandomGamesKeepTheirInvariants COMMAND bluedot_soak ${BLUEDOT_SOAK_GAMES} 1)
 set_tests_properties(Soak.RandomGamesKeepTheirInvariants PROPERTIES FIXTURES_REQUIRED wine)
+
+# The text of --json is the transcript's, bluedot.exe under wine against
+# itself, on fewer seeded scripts than natively (each game starts wine).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME Protocol.JsonTextIsTheTranscript
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/protocol/scripts_match_transcript.py
+                   $<TARGET_FILE:bluedot> ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md 200
+                   env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix ${BLUEDOT_WINE})
+else()
+  bluedot_left_out("No python3: the Windows build's --json is not held to its transcript")
+endif()
 
 # The real bluedot.exe in a real console: wine in a tmux session, driven by
 # a test program built for this machine.

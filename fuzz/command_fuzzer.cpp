@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "scripted_console.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "turn/invariants.hpp"
 #include "turn/play.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "scripted_console.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "fuzz_input.hpp"
 #include "startup/startup.hpp"
 #include "turn/invariants.hpp"

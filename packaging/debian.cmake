@@ -1,6 +1,6 @@
 # The Debian package, built by `make package` with CPack: the game in
 # /usr/games, its manual page gzipped in section 6, the copyright file, the
-# README and the walkthrough in /usr/share/doc/bluedot (where --help sends the
+# README, the walkthrough and the changelog in /usr/share/doc/bluedot (where --help sends the
 # player). These files make a component of their own that a
 # plain `cmake --install` (`make install`) leaves out, so an install into a
 # prefix keeps its bin/ and share/man/ layout.
@@ -16,12 +16,17 @@ add_custom_target(bluedot_manual_gz ALL DEPENDS bluedot.6.gz)
 install(TARGETS bluedot RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/bluedot.6.gz" DESTINATION share/man/man6 COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${PROJECT_SOURCE_DIR}/README.md"
-              "${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
+              "${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md" "${PROJECT_SOURCE_DIR}/CHANGELOG.md" DESTINATION share/doc/bluedot COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME bluedot)
 set(CPACK_PACKAGE_VERSION "${BLUEDOT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "Blue Dot Markdown team (see README.md)")
+# The Maintainer: the team, and where reports go once there is an address.
+if(BLUEDOT_BUG_ADDRESS)
+  set(CPACK_PACKAGE_CONTACT "Blue Dot Markdown team <${BLUEDOT_BUG_ADDRESS}>")
+else()
+  set(CPACK_PACKAGE_CONTACT "Blue Dot Markdown team (no public address yet)")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour text adventure in a shopping mall")
 # The long description, one line of the control file to each line here.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION

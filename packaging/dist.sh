@@ -4,7 +4,7 @@
 #
 #   bluedot-VERSION.tar.gz          the source, from git
 #   bluedot_VERSION-1_ARCH.deb      the terminal game, its manual, README and walkthrough
-#   bluedot-VERSION-windows.zip     bluedot.exe, README.txt, WALKTHROUGH.txt, LICENSE.txt
+#   bluedot-VERSION-windows.zip     bluedot.exe, README.txt, WALKTHROUGH.txt, CHANGELOG.txt, LICENSE.txt
 #   bluedot-VERSION-web.zip         the site at the zip's root, for any static host
 #   bluedot-VERSION.html            the whole page in one file, to open from disk
 #   SHA256SUMS
@@ -93,17 +93,13 @@ zip_folder() {
   find "$folder" -type f -exec chmod 644 {} + -exec touch -d "@$SOURCE_DATE_EPOCH" {} +
   (cd "$folder" && find . -type f | sed 's|^\./||' | sort | zip -X -D -9 -q "$archive" -@)
 }
-# A text file as Windows' Notepad and every older editor read it: CR LF.
-with_crlf() { sed -e 's/\r$//' -e 's/$/\r/' "$1" > "$2"; }
 
 cp "$work"/deb/bluedot_*.deb "$out/"
 
 windows_files=$work/windows-zip
 mkdir -p "$windows_files"
 cp "$work/windows/bluedot.exe" "$windows_files/"
-with_crlf "$source/README.md" "$windows_files/README.txt"
-with_crlf "$source/docs/WALKTHROUGH.md" "$windows_files/WALKTHROUGH.txt"
-with_crlf "$source/LICENSE" "$windows_files/LICENSE.txt"
+"$source/packaging/windows/texts.sh" "$source" "$windows_files"
 zip_folder "$windows_files" "$out/$name-windows.zip"
 
 # The site as the web build made it, with the game's licence and xterm.js's.

@@ -138,6 +138,11 @@ class OnePage {
         parts.push(`<style>\n${this.styleSheet(address)}</style>`);
       } else if (relation === 'preload' || relation === 'modulepreload') {
         // What it would fetch early is inside the page already.
+      } else if (relation === 'icon' && /\.png$/i.test(address)) {
+        parts.push(tag.replace(address, 'data:image/png;base64,' + this.read(address).toString('base64')));
+      } else if (relation === 'manifest') {
+        // Installing the page, and playing it offline, is the served site's:
+        // a page opened from a file needs neither.
       } else if (selfContained(address)) {
         parts.push(tag);
       } else {

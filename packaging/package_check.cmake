@@ -46,7 +46,8 @@ endif()
 # The files, and nothing of a prefix install's layout.
 run("dpkg-deb -c" dpkg-deb -c "${deb}")
 foreach(file "./usr/games/bluedot" "./usr/share/man/man6/bluedot.6.gz" "./usr/share/doc/bluedot/copyright"
-             "./usr/share/doc/bluedot/README.md" "./usr/share/doc/bluedot/WALKTHROUGH.md")
+             "./usr/share/doc/bluedot/README.md" "./usr/share/doc/bluedot/WALKTHROUGH.md"
+             "./usr/share/doc/bluedot/CHANGELOG.md")
   string(FIND "${output}" " ${file}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package has no ${file}:\n${output}")

@@ -16,3 +16,15 @@ if(CMAKE_MATCH_3)
   math(EXPR letter_number "${letter_number} + 1")
 endif()
 string(APPEND BLUEDOT_VERSION_NUMBERS ",${letter_number},0")
+
+# Where bug reports go, from the one place that holds it
+# (packaging/bug-address): BLUEDOT_BUG_ADDRESS, empty while there is none,
+# and BLUEDOT_BUG_WHERE, the sentence the documents say it in.
+file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/bug-address" BLUEDOT_BUG_ADDRESS REGEX "^[^#]" LIMIT_COUNT 1)
+string(STRIP "${BLUEDOT_BUG_ADDRESS}" BLUEDOT_BUG_ADDRESS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/packaging/bug-address")
+if(BLUEDOT_BUG_ADDRESS)
+  set(BLUEDOT_BUG_WHERE "Send the report to ${BLUEDOT_BUG_ADDRESS}.")
+else()
+  set(BLUEDOT_BUG_WHERE "There is no public address for reports yet.")
+endif()

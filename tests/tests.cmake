@@ -7,7 +7,9 @@ set(BLUEDOT_TESTS_DIR ${PROJECT_SOURCE_DIR}/tests)
 # The game's tests: every *_test.cpp below tests/ but the folders of one
 # system (and the real program's, in pty/ and windows/console/).
 file(GLOB_RECURSE BLUEDOT_GAME_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/*_test.cpp)
-list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows|web)/")
+list(FILTER BLUEDOT_GAME_TESTS EXCLUDE REGEX "/tests/(pty|posix|windows|web|protocol)/")
+# The game for programs, on the native builds' own test program.
+file(GLOB BLUEDOT_PROTOCOL_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/protocol/*_test.cpp)
 file(GLOB BLUEDOT_POSIX_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/posix/*_test.cpp)
 file(GLOB BLUEDOT_WINDOWS_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/windows/*_test.cpp)
 # The browser's files, under node.
@@ -21,7 +23,7 @@ file(GLOB BLUEDOT_BROWSER_TESTS CONFIGURE_DEPENDS ${BLUEDOT_TESTS_DIR}/web/*.tes
 # in advance, files in memory, a die with its throws given (a header). For
 # the tests, the soak, the fuzzers and the bench; no shipped program links
 # them.
-set(BLUEDOT_DOUBLES ${BLUEDOT_TESTS_DIR}/support/scripted_console.cpp ${BLUEDOT_TESTS_DIR}/support/memory_files.cpp)
+set(BLUEDOT_DOUBLES ${BLUEDOT_TESTS_DIR}/support/scripted_console.cpp)
 add_library(bluedot_doubles STATIC ${BLUEDOT_DOUBLES})
 target_include_directories(bluedot_doubles PUBLIC ${BLUEDOT_TESTS_DIR}/support)
 target_link_libraries(bluedot_doubles PUBLIC bluedot_core)

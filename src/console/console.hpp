@@ -37,6 +37,10 @@ enum class Colour : int {
 };
 inline constexpr int colour_number(Colour c) { return static_cast<int>(c); }
 
+// What a line input asks for, told just before it: a front end for programs
+// says what the game waits for.
+enum class Asked { Line, YesNo, Name, Number };
+
 class Console {
 public:
     virtual ~Console() = default;
@@ -63,6 +67,8 @@ public:
     // prompt, but a console may offer the earlier command lines of this game
     // for recall here (and only here).
     virtual std::optional<std::string> read_command_line() { return read_line("", false); }
+    // The next line input asks for this; a console may let it go unheeded.
+    virtual void will_ask(Asked /*what*/) {}
     // Wait whole seconds, or until a key pressed after the pause began; that
     // key stays queued for the next input.
     virtual void pause(int seconds) = 0;

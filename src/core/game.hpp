@@ -30,6 +30,8 @@ struct Game {
     GameState state;
     // The exits label of the room display, set once at start-up.
     std::string exits_label = "Obvious exits: ";
+    // Set once Hamster Adventures is bought: the game was won.
+    bool won = false;
     // When set, asked at the opening of every exchange of a fight whether it
     // may go on: the checked play of the soak and the fuzzers counts the
     // exchanges there and ends the game in a fight that would never end.

@@ -34,6 +34,10 @@ public:
         while (number >= kept) number = engine_();
         return static_cast<int>(number % values) + 1;
     }
+    // The generator itself, for a copy of a game that goes on as this one
+    // would.
+    std::mt19937& engine() { return engine_; }
+    const std::mt19937& engine() const { return engine_; }
 
 private:
     std::mt19937 engine_;

@@ -20,6 +20,7 @@ Next checkout(Game& game) {
         return Next::NextCommand;
     }
     s.gold -= 22;
+    game.won = true;
     tell(game, {{"You have successfully purchased Hamster Adventures!", 1},
                 {"Thomas will be wetting his pants over this for weeks, man!", 1},
                 {"Great going, man!", 1},

@@ -60,6 +60,7 @@ void dealer_answers(Game& game, std::string_view words, int seconds) {
 // right after it.
 std::optional<std::string> answer_back(Game& game) {
     print_inline(game, "? ");
+    game.console.will_ask(Asked::YesNo);
     return game.console.read_line("", false);
 }
 

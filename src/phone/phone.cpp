@@ -51,6 +51,7 @@ Next pay_phone(Game& game) {
     for (;;) {
         deposit_coin(game);
         tell(game, {Said::open(Colour::DarkGrey, "Enter number to dial (area code first):"), Said::colour(Colour::Yellow)});
+        game.console.will_ask(Asked::Number);
         std::optional<std::string> number = game.console.read_line("", false);
         if (!number) return Next::GameOver;
         s.dialed_number = *number;

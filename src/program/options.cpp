@@ -8,7 +8,7 @@
 namespace bluedot {
 namespace {
 
-enum class Key { Help, Version, Seed, Transcript, Plain };
+enum class Key { Help, Version, Seed, Transcript, Plain, Json };
 
 // One option: its letter (0 for none), its long name, the name of its value
 // ("" when it takes none) and what it does, as the usage lists it.
@@ -26,6 +26,7 @@ constexpr KnownOption kOptions[] = {
     {Key::Seed, 0, "seed", "N", "play the game that seed N gives (0 to 4294967295)"},
     {Key::Transcript, 0, "transcript", "FILE", "add a plain-text copy of the game to FILE"},
     {Key::Plain, 0, "plain", "", "text only, each line once, no colour or redraws"},
+    {Key::Json, 0, "json", "", "for programs: a JSON object a wait, no pauses"},
 };
 
 // Where the usage sends a player for more: the Debian package installs the
@@ -110,6 +111,7 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
                 break;
             case Key::Transcript: options.transcript = std::string(*value); break;
             case Key::Plain: options.plain = true; break;
+            case Key::Json: options.json = true; break;
         }
     }
     if (help)

@@ -24,6 +24,9 @@ struct Options {
     // The game's text alone, each line once, for screen readers, braille
     // and scripts.
     bool plain = false;
+    // For programs: one JSON object on a line at every wait, requests as
+    // JSON objects, no pause waited out.
+    bool json = false;
     // Why the command line was refused: one line naming the option.
     std::string refusal;
 };

@@ -29,6 +29,11 @@ std::optional<int> answer_before_play(const Options& options, Files& files, std:
 // One game on the console, seeded as the options say (else by the system).
 void play_seeded(Console& console, Files& files, const Options& options);
 
+// The game for programs (--json) on the standard input and output: a line
+// read, a JSON line written, until the input ends. The transcript, when one
+// was asked for, gets every wait's text.
+int run_protocol(const Options& options, Files& files);
+
 // The front end of the game's console, made once it is sure a game is played:
 // with colours unless the player asked for none (`colours`), with the text
 // alone when asked for (`plain`, --plain).

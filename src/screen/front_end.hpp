@@ -16,7 +16,7 @@ namespace bluedot {
 
 // What the game waits for, told to a front end that shows it (the page's
 // reading view, which has no screen to type into).
-enum class Waiting { Nothing, Pause, Key, Line, Command };
+enum class Awaited { Nothing, Pause, Key, Line, Command };
 
 class FrontEnd {
 public:
@@ -64,7 +64,7 @@ public:
     // True once after the game was stopped and continued (Ctrl-Z, fg).
     virtual bool took_continue() { return false; }
     // What the game waits for from now on.
-    virtual void waiting_for(Waiting) {}
+    virtual void waiting_for(Awaited) {}
 };
 
 }  // namespace bluedot

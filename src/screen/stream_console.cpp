@@ -64,8 +64,8 @@ namespace {
 // that it waits for nothing.
 class Told {
 public:
-    Told(FrontEnd& front_end, Waiting what) : front_end_(front_end) { front_end_.waiting_for(what); }
-    ~Told() { front_end_.waiting_for(Waiting::Nothing); }
+    Told(FrontEnd& front_end, Awaited what) : front_end_(front_end) { front_end_.waiting_for(what); }
+    ~Told() { front_end_.waiting_for(Awaited::Nothing); }
     Told(const Told&) = delete;
     Told& operator=(const Told&) = delete;
 
@@ -180,21 +180,21 @@ void StreamConsole::at_prompt() {
 // ---- What the game asks of the input --------------------------------------------
 
 void StreamConsole::pause(int seconds) {
-    const Told told(front_, Waiting::Pause);
+    const Told told(front_, Awaited::Pause);
     input_->pause(seconds);
 }
 
 std::string StreamConsole::poll_key() { return input_->poll_key(); }
 
 std::optional<std::string> StreamConsole::wait_key() {
-    const Told told(front_, Waiting::Key);
+    const Told told(front_, Awaited::Key);
     at_prompt();
     flush();
     return input_->wait_key();
 }
 
 std::optional<std::string> StreamConsole::read_line(std::string_view prompt, bool question_mark) {
-    const Told told(front_, Waiting::Line);
+    const Told told(front_, Awaited::Line);
     print_inline(prompt);
     if (question_mark) print_inline("? ");
     at_prompt();
@@ -202,7 +202,7 @@ std::optional<std::string> StreamConsole::read_line(std::string_view prompt, boo
 }
 
 std::optional<std::string> StreamConsole::read_command_line() {
-    const Told told(front_, Waiting::Command);
+    const Told told(front_, Awaited::Command);
     at_prompt();
     return input_->read_command_line();
 }

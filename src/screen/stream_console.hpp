@@ -80,6 +80,11 @@ public:
     // and the front end's screen and keyboard given back as they were found.
     // Harmless to call twice.
     void restore();
+    // Columns filled on the cursor's line, 0..80.
+    int shown_column() const { return screen_.column(); }
+    // Input that had ended comes again (a game held at a wait by the end of
+    // its input, and given the next line).
+    void input_goes_on() { ended_ = false; }
 
 private:
     using Nanos = FrontEnd::Nanos;

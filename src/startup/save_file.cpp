@@ -20,6 +20,7 @@ bool refuse_as_file_name(Game& game, std::string_view name) {
 
 std::optional<std::string> read_file_name(Game& game, std::string_view prompt, bool question_mark) {
     for (;;) {
+        game.console.will_ask(Asked::Name);
         std::optional<std::string> name = game.console.read_line(prompt, question_mark);
         if (!name || !refuse_as_file_name(game, *name)) return name;
     }

@@ -87,6 +87,7 @@ std::optional<std::string> saved_game_question(Game& game) {
         tell(game, {Said::open(Colour::LightGrey, "Are you playing a saved game? "), Said::open(kBackground, "("),
                     Said::open(Colour::White, "y"), Said::open(Colour::LightGrey, "/"), Said::open(Colour::White, "n"),
                     Said::open(kBackground, ")"), Said::open(Colour::LightGrey, ":")});
+        game.console.will_ask(Asked::YesNo);
         auto answer = game.console.read_line("", false);
         if (!answer) return std::nullopt;
         if (*answer == "y" || *answer == "n") return answer;
@@ -122,6 +123,7 @@ Next new_game(Game& game) {
     s.player_name = *name;
     print(game, "And what will you be known as (i.e. brave,");
     print_inline(game, "weird, pimp, cool, etc.):");
+    game.console.will_ask(Asked::Name);
     auto title_typed = game.console.read_line("", false);
     if (!title_typed) return Next::GameOver;
     s.player_title = *title_typed;

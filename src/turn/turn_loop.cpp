@@ -125,9 +125,13 @@ Next next_command(Game& game) {
     stoned_event(game);
     if (security_event(game)) return caught_ending(game);
     tell(game, {Said::open(Colour::Brown, ">"), Said::colour(Colour::LightGrey)});
+    return run_command_line(game);
+}
+
+Next run_command_line(Game& game) {
     std::optional<std::string> line = game.console.read_command_line();
     if (!line) return Next::GameOver;
-    s.command.line = std::move(*line);
+    game.state.command.line = std::move(*line);
     return parse_command(game);
 }
 

@@ -33,10 +33,10 @@ inline constexpr int kStorageRefused = 3;
 inline constexpr int kFirstColourMarker = 1;
 inline constexpr int kTypedRun = 0x1f;
 
-// What the game waits for, by name, in the order of Waiting.
+// What the game waits for, by name, in the order of Awaited.
 inline constexpr std::string_view kWaitingNames[] = {"nothing", "pause", "key", "line", "command"};
-static_assert(std::size(kWaitingNames) == static_cast<std::size_t>(Waiting::Command) + 1);
-constexpr std::string_view name_of(Waiting what) { return kWaitingNames[static_cast<std::size_t>(what)]; }
+static_assert(std::size(kWaitingNames) == static_cast<std::size_t>(Awaited::Command) + 1);
+constexpr std::string_view name_of(Awaited what) { return kWaitingNames[static_cast<std::size_t>(what)]; }
 
 // The bytes a terminal sends for a key the game knows, by the name the
 // browser gives the key (a character is itself).

@@ -1,7 +1,8 @@
 // Fills the page's "How to play" and "Hints" from the README and the
-// walkthrough, at build time, so the page says what they say.
+// walkthrough, at build time, so the page says what they say, and its
+// version and where bug reports go.
 //
-//   node page_text.js INDEX_HTML README WALKTHROUGH OUTPUT
+//   node page_text.js INDEX_HTML README WALKTHROUGH OUTPUT VERSION BUG_WHERE
 'use strict';
 
 const fs = require('fs');
@@ -59,7 +60,7 @@ function section(markdown, heading) {
   return lines.slice(start + 1, end).join('\n');
 }
 
-const [indexFile, readmeFile, walkthroughFile, outputFile] = process.argv.slice(2);
+const [indexFile, readmeFile, walkthroughFile, outputFile, version, bugWhere] = process.argv.slice(2);
 const readme = fs.readFileSync(readmeFile, 'utf8');
 const walkthrough = fs.readFileSync(walkthroughFile, 'utf8');
 // The README's section but its first paragraph, which tells of a terminal's
@@ -70,5 +71,7 @@ const howToPlay = section(readme, '## How to play').trim().split(/\n\s*\n/).slic
   .replace(/`docs\/WALKTHROUGH\.md` has/, 'The hints below have');
 const page = fs.readFileSync(indexFile, 'utf8')
   .replace('<!-- how to play -->', toHtml(howToPlay))
-  .replace('<!-- hints -->', toHtml(section(walkthrough, '## Hints')));
+  .replace('<!-- hints -->', toHtml(section(walkthrough, '## Hints')))
+  .replace(/<!-- version -->/g, escape(version))
+  .replace('<!-- bug address -->', escape(bugWhere));
 fs.writeFileSync(outputFile, page);

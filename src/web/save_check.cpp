@@ -7,6 +7,7 @@
 
 #include "files/file_names.hpp"
 #include "startup/save_format.hpp"
+#include "web/browser_files.hpp"
 
 namespace {
 
@@ -25,8 +26,14 @@ EMSCRIPTEN_KEEPALIVE int check_save(const char* bytes, int length) {
         result = *error;
         return 0;
     }
-    if (!bluedot::is_plain_file_name(state.player_name)) {
-        result = "Save file line 24 (player_name): not a name a save file can have";
+    // The page stores the file under the name in it, and the game saves it
+    // again under that name: the game's own rule for a save's name, its
+    // length too, in the browser's files.
+    const bluedot::BrowserFiles files;
+    if (bluedot::refused_as_save_name(state.player_name, files)) {
+        result = bluedot::is_plain_file_name(state.player_name) && !files.refuses_name(state.player_name)
+                     ? "Save file line 24 (player_name): a name too long for a save file's name"
+                     : "Save file line 24 (player_name): not a name a save file can have";
         return 0;
     }
     result = state.player_name;

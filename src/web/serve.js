@@ -17,6 +17,8 @@ const TYPES = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.sav': 'application/octet-stream',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the folder; resolves to the server once it listens.
@@ -24,7 +26,9 @@ function serve(folder, port = 0) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const address = new URL(request.url, 'http://127.0.0.1');
-    const wanted = decodeURIComponent(address.pathname === '/' ? '/index.html' : address.pathname);
+    // A folder's address is its index.html, as on any static host (the
+    // site may be served from a folder of its own).
+    const wanted = decodeURIComponent(address.pathname.endsWith('/') ? `${address.pathname}index.html` : address.pathname);
     const file = path.join(root, path.normalize(wanted));
     if (!file.startsWith(root + path.sep) || request.method !== 'GET') {
       response.writeHead(404).end();

@@ -24,7 +24,8 @@ target_link_options(bluedot_web PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -
 set_target_properties(bluedot_web PROPERTIES OUTPUT_NAME bluedot RUNTIME_OUTPUT_DIRECTORY ${BLUEDOT_SITE})
 
 # The save reader alone, for checking a file the player loads from disk.
-add_executable(bluedot_save_check ${BLUEDOT_WEB_DIR}/save_check.cpp)
+add_executable(bluedot_save_check ${BLUEDOT_WEB_DIR}/save_check.cpp ${BLUEDOT_WEB_DIR}/browser_files.cpp
+               ${BLUEDOT_WEB_DIR}/page_numbers.cpp)
 bluedot_on_folders(bluedot_save_check web)
 target_link_options(bluedot_save_check PRIVATE --no-entry -sMODULARIZE -sEXPORT_NAME=createSaveCheck
                     -sEXPORTED_FUNCTIONS=_malloc,_free,_check_save,_check_result,_check_result_length
@@ -71,9 +72,13 @@ set(BLUEDOT_SITE_FILES ${BLUEDOT_SITE}/index.html)
 add_custom_command(OUTPUT ${BLUEDOT_SITE}/index.html
                    COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/page_text.js ${BLUEDOT_WEB_DIR}/page/index.html
                            ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md
-                           ${BLUEDOT_SITE}/index.html
+                           ${BLUEDOT_SITE}/index.html ${BLUEDOT_VERSION} "${BLUEDOT_BUG_WHERE}"
                    DEPENDS ${BLUEDOT_WEB_DIR}/page/index.html ${BLUEDOT_WEB_DIR}/page_text.js
-                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md)
+                           ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/WALKTHROUGH.md
+                   VERBATIM)
+# The manifest that makes the site installable (page/manifest.webmanifest),
+# beside them.
+list(APPEND BLUEDOT_PAGE_FILES manifest.webmanifest)
 foreach(file ${BLUEDOT_PAGE_FILES})
   add_custom_command(OUTPUT ${BLUEDOT_SITE}/${file}
                      COMMAND ${CMAKE_COMMAND} -E copy ${BLUEDOT_WEB_DIR}/page/${file} ${BLUEDOT_SITE}/${file}
@@ -85,7 +90,16 @@ add_custom_command(OUTPUT ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE}/xterm.css
                    COMMAND ${CMAKE_COMMAND} -DFROM=${BLUEDOT_XTERM} -DTO=${BLUEDOT_SITE}
                            -P ${BLUEDOT_WEB_DIR}/copy_xterm.cmake
                    DEPENDS ${BLUEDOT_NPM_STAMP} ${BLUEDOT_WEB_DIR}/copy_xterm.cmake)
-add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs bluedot_web bluedot_save_check)
+# Once every other file is there: which build of the game this is, the
+# icons, and the service worker that keeps all the files for offline play.
+set(BLUEDOT_SITE_STAMP ${BLUEDOT_SITE}/service-worker.js)
+add_custom_command(OUTPUT ${BLUEDOT_SITE_STAMP} ${BLUEDOT_SITE}/build.js ${BLUEDOT_SITE}/icon-192.png ${BLUEDOT_SITE}/icon-512.png
+                   COMMAND ${BLUEDOT_NODE} ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_SITE} ${BLUEDOT_WEB_DIR}/service_worker.js
+                   DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_NUMBERS_MODULE} ${BLUEDOT_SITE}/xterm.mjs bluedot_web bluedot_save_check
+                           $<TARGET_FILE:bluedot_web> $<TARGET_FILE:bluedot_save_check>
+                           ${BLUEDOT_WEB_DIR}/site_stamp.js ${BLUEDOT_WEB_DIR}/service_worker.js)
+add_custom_target(bluedot_site ALL DEPENDS ${BLUEDOT_SITE_FILES} ${BLUEDOT_SITE}/xterm.mjs ${BLUEDOT_SITE_STAMP}
+                  bluedot_web bluedot_save_check)
 add_dependencies(bluedot_site bluedot_page_numbers_files)
 
 # ---- The page in one file (`make dist`) --------------------------------------

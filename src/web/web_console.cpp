@@ -29,7 +29,12 @@ EM_JS(void, page_add_text, (const char* bytes, int length), {
     Module.page.addText(HEAPU8.slice(bytes, bytes + length));
 });
 EM_JS(void, page_waits_for, (const char* what), { Module.page.waitsFor(UTF8ToString(what)); });
+EM_JS(void, page_command_read, (const char* bytes, int length), {
+    Module.page.commandRead(UTF8ToString(bytes, length));
+});
 EM_JS(void, page_new_game, (), { Module.page.newGame(); });
+EM_JS(void, page_game_begins, (double seed, int seeded), { Module.page.gameBegins(seed, seeded !== 0); });
+EM_JS(void, page_game_over, (), { Module.page.gameOver(); });
 EM_JS(int, page_asked_seed_length, (), {
     const asked = Module.page.askedSeed();
     return asked === null ? -1 : lengthBytesUTF8(asked);
@@ -72,9 +77,20 @@ FrontEnd::Setup WebFrontEnd::setup() const {
 
 void WebFrontEnd::start_new_game() { page_new_game(); }
 
+void WebConsole::game_begins(std::uint32_t seed, bool seeded) { page_game_begins(seed, seeded ? 1 : 0); }
+
+void WebConsole::game_over() { page_game_over(); }
+
+std::optional<std::string> WebConsole::read_command_line() {
+    std::optional<std::string> line = StreamConsole::read_command_line();
+    // The page's own recall (the reading view's Up) learns it too.
+    if (line) page_command_read(line->data(), static_cast<int>(line->size()));
+    return line;
+}
+
 // The page's reading view has no screen to type into: it must know whether
 // a key is taken as it comes, read as part of a line, or ends a pause.
-void WebFrontEnd::waiting_for(Waiting what) { page_waits_for(std::string(page::name_of(what)).c_str()); }
+void WebFrontEnd::waiting_for(Awaited what) { page_waits_for(std::string(page::name_of(what)).c_str()); }
 
 WebFrontEnd::Nanos WebFrontEnd::now() { return static_cast<Nanos>(page_now() * kNanosPerMilli); }
 

@@ -37,7 +37,7 @@ public:
     Woke wait_until(bool input, std::optional<Nanos> until) override;
     Read read(std::string& bytes) override;
     bool write(std::string_view bytes) override;
-    void waiting_for(Waiting what) override;
+    void waiting_for(Awaited what) override;
 
     void put(std::string_view character, int colour, bool typed) override;
     void line_end(bool wrapped) override;
@@ -90,6 +90,17 @@ public:
     // The game is over and another begins on the same screen: the command
     // lines of the last one are not offered for recall.
     void start_new_game();
+    // A game begins at its title, drawing from this seed (asked for in the
+    // address, or drawn afresh): the page keeps it from here, to continue it
+    // on a later visit.
+    void game_begins(std::uint32_t seed, bool seeded);
+    // The game has ended (won, lost, quit, out of time): nothing of it is
+    // left to continue.
+    void game_over();
+
+    // Each command line read goes to the page too: the reading view's own
+    // recall learns it.
+    std::optional<std::string> read_command_line() override;
 };
 
 // The seed asked for in the page's address (?seed=...), as written; none

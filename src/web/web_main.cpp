@@ -17,6 +17,7 @@ constexpr bluedot::Colour kNoticeColour = bluedot::Colour::Yellow;
 // meant for the game that ended (the one that cut its last pause short,
 // say): they are dropped, as a terminal's would go to the shell.
 bool next_game_on_a_key(bluedot::WebConsole& console) {
+    console.game_over();
     while (!console.poll_key().empty()) {
     }
     console.print_line("");
@@ -40,7 +41,9 @@ int main() {
         if (!seed) bluedot::refuse_seed(*asked);
     }
     do {
-        bluedot::SeededRandom random(seed ? *seed : bluedot::fresh_seed());
+        const std::uint32_t drawn = seed ? *seed : bluedot::fresh_seed();
+        console.game_begins(drawn, seed.has_value());
+        bluedot::SeededRandom random(drawn);
         bluedot::Game game(console, random, files);
         bluedot::play(game);
     } while (next_game_on_a_key(console));

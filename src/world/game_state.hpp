@@ -26,6 +26,7 @@ struct ParsedCommand {
     int word_count = 0;
     int16_t verb = 0;
     int16_t object = 0;
+    bool operator==(const ParsedCommand&) const = default;
 };
 
 struct GameState {
@@ -76,6 +77,7 @@ struct GameState {
     int16_t new_game_mark = 0;
     double reserved = 0;
     ParsedCommand command;
+    bool operator==(const GameState&) const = default;
 };
 
 // What a field holds beyond its type: a flag is 0 or 1, and nothing else.

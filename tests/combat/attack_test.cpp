@@ -12,7 +12,7 @@
 #include "combat/combat.hpp"
 #include "scripted_console.hpp"
 #include "scripted_random.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "scripted_console.hpp"
 #include "scripted_random.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "turn/funky.hpp"
 
 namespace bluedot {

@@ -99,6 +99,8 @@ fi
 # Whether a program's error output holds a line of its own, not wine's.
 wrote_its_own() { grep -qv '^wine' "$1"; }
 
+declare -A contact=([terminal]="(see README.md)" [node]="(see How to play)" [windows]="(see README.txt)")
+for build in "${!contact[@]}"; do contact[$build]="Blue Dot Markdown team ${contact[$build]}"; done
 games=0
 for script in "$work"/scripts/*.txt; do
   case_name=$(basename "$script" .txt)
@@ -118,6 +120,8 @@ for script in "$work"/scripts/*.txt; do
           (cd "$played/folder" && play "$build" "$seed" "$work/inputs/$case_name.$game") \
             > "$played/game$game.shown" 2> "$played/game$game.errors"
           echo "$?" > "$played/game$game.status"
+          # Each build names its own documents where the terminal names its README.
+          sed -i "s/${contact[$build]}/Blue Dot Markdown team (see its documents)/" "$played/game$game.shown"
           # Every game shows its title first. On a heavily loaded machine wine
           # now and then ends a program before it has run a line of its own,
           # writing nothing at all or only wine's own complaint: that one game

@@ -42,7 +42,7 @@ async function open(address) {
 }
 
 // The title, a new game saved in the browser, the page reloaded and the
-// save loaded: the game goes on in the room it was saved in.
+// save loaded in a new game: the game goes on in the room it was saved in.
 async function titleSaveAndLoad(page) {
   const version = await w.waitForRow(page, '*** Version 1.20c ***');
   assert.ok(version.index >= 0);
@@ -50,7 +50,9 @@ async function titleSaveAndLoad(page) {
   const [, room] = await w.command(page, 'n');
   assert.deepEqual(await w.command(page, 'save'), ['Saving Sam...', 'Done.']);
   assert.equal((await w.storedSaves(page))['Sam.sav'].split('\r\n').length, 70, 'a save of 69 lines, each with CR LF');
+  // The game in progress is offered first; a save loads in a new game.
   await page.reload();
+  await page.click('#kept-new');
   await w.waitForRow(page, '*** Press any key ***');
   for (let i = 0; i < 3; ++i) await page.keyboard.press('x');
   for (const [question, answer] of [[/^Are you playing a saved game/, 'y'], ['Enter your name?', 'Sam']]) {

@@ -83,20 +83,17 @@ documents=$("$root/usr/games/bluedot" --help | tail -1 | sed -n 's|.*: \(/usr/sh
 [ -n "$documents" ] || fail "the packaged game's --help does not end with the documents' folder"
 cmp -s "$root$documents/README.md" "$source/README.md" || fail "the package's README is not the source's"
 cmp -s "$root$documents/WALKTHROUGH.md" "$source/docs/WALKTHROUGH.md" || fail "the package's walkthrough is not the source's"
+cmp -s "$root$documents/CHANGELOG.md" "$source/CHANGELOG.md" || fail "the package's changelog is not the source's"
 grep -q '^License: Expat$' "$root$documents/copyright" || fail "the package's copyright file names no Expat licence"
 
-# ---- The Windows zip: four files, the text ones with CR LF; the exe to its title -----
+# ---- The Windows zip: five files, the text ones with CR LF; the exe to its title -----
 windows=$work/windows
 mkdir -p "$windows"
-[ "$(unzip -Z1 "$a/$name-windows.zip" | sort | tr '\n' ' ')" = "LICENSE.txt README.txt WALKTHROUGH.txt bluedot.exe " ] ||
+[ "$(unzip -Z1 "$a/$name-windows.zip" | sort | tr '\n' ' ')" = "CHANGELOG.txt LICENSE.txt README.txt WALKTHROUGH.txt bluedot.exe " ] ||
   fail "the Windows zip holds: $(unzip -Z1 "$a/$name-windows.zip" | tr '\n' ' ')"
 unzip -q "$a/$name-windows.zip" -d "$windows"
-for pair in README.txt:README.md WALKTHROUGH.txt:docs/WALKTHROUGH.md LICENSE.txt:LICENSE; do
-  text=${pair%%:*}
-  original=${pair#*:}
-  [ "$(grep -c $'\r$' "$windows/$text")" = "$(wc -l < "$windows/$text")" ] || fail "$text has lines without CR LF"
-  cmp -s <(tr -d '\r' < "$windows/$text") "$source/$original" || fail "$text is not $original"
-done
+"$repository/tests/dist/windows_texts.sh" "$windows" "$source" || fail "the Windows zip's texts"
+cmp -s <(tr -d '\r' < "$windows/LICENSE.txt") "$source/LICENSE" || fail "LICENSE.txt is not LICENSE"
 tmux_socket=$work/tmux.sock
 wine_console() { tmux -S "$tmux_socket" -f /dev/null "$@"; }
 export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
@@ -113,6 +110,37 @@ wineserver -k 2>/dev/null || true
 [ "$shown" = yes ] || fail "bluedot.exe from the zip showed no title under wine; the console showed:
 $screen"
 [ "$title" = "Blue Dot Markdown" ] || fail "the console window is titled '$title'"
+# ---- Every "see ..." in each file's game and texts names what that file has ------
+# The game's help, goodbye and last screen say "(see X)": X is a document of
+# that download; the manual page's SEE ALSO names the package's documents.
+sees() { LC_ALL=C grep -aoh '(see [^)]*)' "$@" | sed 's/^(see \(.*\))$/\1/' | sort -u; }
+for seen in $(sees "$root/usr/games/bluedot"); do
+  [ -f "$root/usr/share/doc/bluedot/$seen" ] || fail "the packaged game says 'see $seen', which the package does not hold"
+done
+[ -n "$(sees "$root/usr/games/bluedot")" ] || fail "the packaged game names no document"
+manual=$(gzip -dc "$root/usr/share/man/man6/bluedot.6.gz")
+for section in BUGS "SEE ALSO"; do grep -qx ".SH $section" <<< "$manual" || fail "the manual page has no $section"; done
+for seen in $(sed -n '/^\.SH SEE ALSO/,/^\.SH/p' <<< "$manual" | grep -o '[A-Z]*\.md'); do
+  [ -f "$root/usr/share/doc/bluedot/$seen" ] || fail "the manual page names $seen, which the package does not hold"
+done
+for seen in $(sees "$windows/bluedot.exe"); do
+  [ -f "$windows/$seen" ] || fail "bluedot.exe says 'see $seen', which the zip does not hold"
+done
+[ -n "$(sees "$windows/bluedot.exe")" ] || fail "bluedot.exe names no document"
+page_zip=$work/page-zip
+mkdir -p "$page_zip"
+unzip -q "$a/$name-web.zip" -d "$page_zip"
+for seen in $(sees "$page_zip"/*.wasm "$page_zip"/*.js | tr ' ' '_'); do
+  grep -q "<summary>${seen//_/ }</summary>" "$page_zip/index.html" ||
+    fail "the page's game says 'see ${seen//_/ }', which the page has no section for"
+done
+# Opened from disk, the site's page sends the player to the one-file page,
+# a download of its own, and names no make target.
+grep -qF "$name.html" "$page_zip/index.html" || fail "the site's page does not name $name.html for a page opened from disk"
+[ -f "$a/$name.html" ] || fail "no $name.html"
+grep -qE 'make (play|test|web|web-play|dist)' "$page_zip/index.html" && fail "the site's page names a make target"
+grep -qF "Blue Dot Markdown $version</p>" "$page_zip/index.html" || fail "the page's foot shows no version $version"
+
 echo "dist test: the package, the tarball and the Windows zip are as they should be"
 
 # ---- The web zip on a host and the one-file page from disk, in chromium --------------

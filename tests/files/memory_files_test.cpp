@@ -1,6 +1,6 @@
 // The files in memory that the tests, the fuzzer and the soak play on keep
 // the promises of every system's files.
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "files_contract.hpp"
 
 namespace bluedot::testing {

@@ -192,4 +192,14 @@ TEST(Options, PlainModeIsAskedFor) {
               std::string::npos);
 }
 
+TEST(Options, TheLineProtocolIsAskedFor) {
+    EXPECT_FALSE(bluedot::parse_options({}).json);
+    const Options options = bluedot::parse_options({"--json", "--seed", "3"});
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.seed, 3u);
+    EXPECT_EQ(bluedot::parse_options({"--json=1"}).action, Options::Action::Refuse);
+    EXPECT_NE(bluedot::usage_text().find("\n      --json              for programs: a JSON object a wait, no pauses\n"),
+              std::string::npos);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fake_front_end.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "screen/transcript.hpp"
 
 namespace {

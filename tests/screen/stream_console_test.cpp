@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake_front_end.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "screen/transcript.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "scripted_console.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "turn/invariants.hpp"
 #include "turn/play.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "save_games.hpp"
 #include "startup/save_file.hpp"
 

@@ -7,7 +7,7 @@
 #include "scripted_console.hpp"
 #include "scripted_random.hpp"
 #include "core/game.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot::testing {
 

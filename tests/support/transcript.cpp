@@ -5,12 +5,14 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "core/credits.hpp"
 #include "scripted_console.hpp"
 #include "scripted_random.hpp"
 #include "core/game.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "state_fields.hpp"
 #include "turn/play.hpp"
 
@@ -217,6 +219,13 @@ TranscriptResult run_transcript(const std::string& path) {
 
     std::string actual = console.record();
     if (!actual.empty() && actual.back() != '\n') actual += '\n';
+    // The transcripts are the terminal's; every other build names its own
+    // documents where the terminal names its README.
+    const std::string terminal_contact = kTerminalContactAddress;
+    for (std::size_t at = 0; (at = c.output.find(terminal_contact, at)) != std::string::npos;) {
+        c.output.replace(at, terminal_contact.size(), kContactAddress);
+        at += std::string_view(kContactAddress).size();
+    }
     if (actual != c.output) report << "the record differs:\n" << diff_records(c.output, actual);
     if (random.left() != 0) report << random.left() << " scripted random values were never drawn\n";
     if (console.input_left()) report << "typed input was left over when the game ended\n";

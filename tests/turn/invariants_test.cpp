@@ -8,7 +8,7 @@
 #include <string>
 
 #include "scripted_console.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "turn/invariants.hpp"
 
 namespace bluedot {

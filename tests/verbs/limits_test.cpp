@@ -4,7 +4,7 @@
 
 #include "scripted_console.hpp"
 #include "scripted_random.hpp"
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 #include "verbs/verbs.hpp"
 
 namespace bluedot {

@@ -9,7 +9,7 @@ const w = require('./support/page.js');
 
 const OVER = 'The game is over. Press any key for a new game.';
 // The contact address that closes the statistics and quit.
-const CONTACT = 'Blue Dot Markdown team (see README.md)';
+const CONTACT = 'Blue Dot Markdown team (see How to play)';
 
 let site;
 test.before(async () => { site = await w.start(); });

@@ -47,7 +47,9 @@ test('a save lands in the browser byte for byte, and a reloaded page loads it', 
   assert.equal(stored.length, 70, '69 lines, each ended with CR LF');
   assert.notEqual(stored[22], ' 46 ', 'line 23 holds the new room');
 
+  // The game in progress is offered first; a new game is where a save loads.
   await page.reload();
+  await page.click('#kept-new');
   await loadSaved(page, 'Sam');
   await w.skipPausesUntil(page, '>');
   assert.equal((await w.screenLines(page))[0], roomTitle);
@@ -99,21 +101,39 @@ test('a file that is no save of the game is refused, and nothing is stored', asy
     { name: 'path.sav', bytes: Buffer.from(withLine(24, '../Sam'), 'latin1'),
       reason: 'Save file line 24 (player_name): not a name a save file can have' },
     { name: 'huge.sav', bytes: Buffer.alloc(100 * 1024, ' 0 \r\n'), reason: 'it is far too long' },
+    // The game saves it again as "<name>.sav", written first as
+    // "<name>.sav.tmp": 255 bytes at most, so a name of 247 at most.
+    { name: 'long.sav', bytes: Buffer.from(withLine(24, 'S'.repeat(300)), 'latin1'),
+      reason: "Save file line 24 (player_name): a name too long for a save file's name" },
+    { name: 'longer.sav', bytes: Buffer.from(withLine(24, 'S'.repeat(248)), 'latin1'),
+      reason: "Save file line 24 (player_name): a name too long for a save file's name" },
+    { name: 'bytes.sav', bytes: Buffer.from(withLine(24, '\xff\xfe'), 'latin1'), notText: true,
+      reason: "holds a player's name that is not UTF-8 text, which this page could neither show nor type" },
   ];
   const { context, page } = await w.open(site);
   await w.waitForRow(page, '*** Press any key ***');
-  for (const { name, bytes, reason } of cases) {
+  const upload = async (name, bytes) => {
     await page.evaluate(() => { document.getElementById('message').textContent = ''; });
     await page.setInputFiles('#upload-file', { name, mimeType: 'application/octet-stream', buffer: bytes });
     await page.waitForFunction(() => document.getElementById('message').textContent !== '');
-    const said = await page.locator('#message').textContent();
-    assert.ok(said.startsWith(`${name} is not a save file of this game`), said);
+    return page.locator('#message').textContent();
+  };
+  for (const { name, bytes, reason, notText } of cases) {
+    const said = await upload(name, bytes);
+    assert.ok(said.startsWith(notText ? `${name} ${reason}` : `${name} is not a save file of this game`), said);
     assert.ok(said.includes(reason), `${name}: ${said}`);
     assert.ok(said.endsWith('Nothing was stored.'), said);
     assert.equal(await page.locator('#message.refused').count(), 1);
     assert.deepEqual(await w.storedSaves(page), {}, name);
   }
   assert.equal(await page.locator('#download').isDisabled(), true);
+  // The longest name the game can save under, and one in UTF-8 letters
+  // beyond ASCII, are stored.
+  for (const name of ['S'.repeat(247), 'Zoë']) {
+    const said = await upload('edge.sav', Buffer.from(withLine(24, name), 'utf8'));
+    assert.match(said, /^Stored the saved game of /, said);
+    assert.ok(Object.keys(await w.storedSaves(page)).includes(Buffer.from(`${name}.sav`, 'utf8').toString('latin1')));
+  }
   await context.close();
 });
 

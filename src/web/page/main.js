@@ -15,7 +15,9 @@ import { waitBridge } from './wait.js';
 import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
 import { ScreenView, fittingFont } from './screen.js';
 import { ReadingView } from './reading.js';
-import { gameFiles, saveControls } from './saves.js';
+import { gameFiles, saveControls, textToBytes } from './saves.js';
+import { Journal, KeptSlot, agoText } from './kept.js';
+import { BUILD } from './build.js';
 
 // Where 80 columns and 25 rows beside the page's controls would need text
 // smaller than this, the reading view is the one to show (a phone either
@@ -139,7 +141,6 @@ function backToGame() {
   if (view === 'reading') reading.focus();
   else screen.focus();
 }
-backToGame();
 
 // ---- Play since the last save ------------------------------------------------------
 // The game saves only when asked: leaving with play since then asks first.
@@ -154,12 +155,97 @@ window.addEventListener('beforeunload', (event) => {
 const { showSaves } = saveControls({ tell, backToGame });
 let started = false;
 
+// ---- The game in progress -------------------------------------------------------------
+// Kept after every line and key the game has read, to be offered on the
+// next visit (see kept.js). `game` is the one being played, null between
+// games; `continued` the kept one this visit goes on with, if any.
+let game = null;
+let continued = null;
+let keeping = true;
+let toldNotKept = false;
+const journal = new Journal();
+
+const slot = new KeptSlot((why, id) => {
+  // An older state of this game is not to be offered in its place.
+  slot.drop(id);
+  if (toldNotKept) return;
+  toldNotKept = true;
+  tell(`The game in progress cannot be kept in this browser: ${why}. Play on; a save (the command save) still keeps it.`, true);
+});
+
+function keepTheGame() {
+  // A game still at its title, nothing read, is no game to go back to.
+  if (!game || !keeping || journal.replaying || journal.text === '') return;
+  game.written = Date.now();
+  game.journal = journal.text;
+  slot.keep(game);
+}
+
+const newId = () => Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join('');
+
+// The replay of the kept game has come to its end: the game goes on, live.
+function replayEnds(whole) {
+  replaying = false;
+  byId('log').setAttribute('aria-live', 'polite');
+  if (!game) return;
+  game.id = newId();
+  keepTheGame();
+  const commands = `${game.commands.toLocaleString('en')} command${game.commands === 1 ? '' : 's'}`;
+  tell(whole ? `The game in progress goes on where it was left, after ${commands}.`
+    : `The game in progress could be played again only up to part of its ${commands}; it goes on from there.`, !whole);
+  document.body.dataset.resumed = String(Math.round(performance.now() - replayStart));
+  backToGame();
+}
+let replayStart = 0;
+// From the Continue button until the game is told it goes on (the journal
+// itself ends a moment before: its last command line is still the replay's).
+let replaying = false;
+// Told from inside a call of the game: the lines of the replay are put in
+// the log once the game sleeps, and on the screen over the frames after.
+journal.onReplayEnd = (whole) => setTimeout(() => screen.written().then(() => replayEnds(whole)), 0);
+
+// The game's files through the journal: what the game reads and what its
+// writes come to are kept with its keys; a replay gets them from there and
+// touches no file. A read is its size, then its bytes.
+function journaledFiles(files) {
+  let read = null;
+  return {
+    storedSize(name) {
+      if (journal.replaying) {
+        const then = journal.took(journal.nextFileRead());
+        if (then !== null) {
+          read = then.text;
+          return read === null ? -1 : read.length;
+        }
+      }
+      read = files.storedText(name);
+      journal.fileRead(read);
+      return read === null ? -1 : read.length;
+    },
+    storedCopy(name, heap, to) {
+      if (read !== null) heap.set(textToBytes(read), to);
+    },
+    store(name, bytes) {
+      if (journal.replaying) {
+        const then = journal.took(journal.nextFileStored());
+        if (then !== null) return then;
+      }
+      const outcome = files.store(name, bytes);
+      journal.fileStored(outcome);
+      return outcome;
+    },
+    unstore(name) {
+      if (!journal.replaying) files.unstore(name);
+    },
+  };
+}
+
 const page = {
-  ...waitBridge(keys),
-  ...gameFiles((fileName) => {
+  ...waitBridge(keys, journal),
+  ...journaledFiles(gameFiles((fileName) => {
     if (fileName.endsWith('.sav')) playedSinceSave = false;
     setTimeout(showSaves, 0);
-  }),
+  })),
   write(bytes) {
     screen.write(bytes);
   },
@@ -171,6 +257,11 @@ const page = {
     const typing = waitingFor === WAITING.line || waitingFor === WAITING.command;
     log.add(decodeRuns(runs), finished, typing, waitingFor === WAITING.command);
   },
+  // A replayed command line is one Up recalls in the reading view too (the
+  // view keeps the lines typed in it itself).
+  commandRead(line) {
+    if (replaying) reading.remember(line);
+  },
   logCleared() {
     log.cleared();
   },
@@ -178,7 +269,14 @@ const page = {
     gameText.add(bytes);
   },
   waitsFor(what) {
-    if (waitingFor === WAITING.command && what === WAITING.nothing) playedSinceSave = true;
+    if (waitingFor === WAITING.command && what === WAITING.nothing) {
+      playedSinceSave = !journal.replaying;
+      if (game) ++game.commands;
+    }
+    // Kept when a line or key has been read, and whenever the game begins
+    // to wait (a pause, the player): a page lost there comes back there.
+    const keep = what !== WAITING.nothing || waitingFor === WAITING.command || waitingFor === WAITING.line ||
+      waitingFor === WAITING.key;
     // A line read, or a key taken: what comes next is a new line.
     if (what === WAITING.nothing && waitingFor !== WAITING.pause) screenLine = '';
     waitingFor = what;
@@ -186,6 +284,21 @@ const page = {
     // pauses short must not press while the game waits for a key.
     document.body.dataset.waitsFor = what;
     reading.waitFor(what);
+    if (keep) keepTheGame();
+  },
+  gameBegins(seed, seeded) {
+    if (continued) {
+      // Its commands are counted again as the journal plays them.
+      game = { ...continued, commands: 0 };
+      continued = null;
+      return;
+    }
+    journal.text = '';
+    game = { build: BUILD, id: newId(), written: Date.now(), seed, seeded, commands: 0, journal: '' };
+  },
+  gameOver() {
+    if (game) slot.drop(game.id);
+    game = null;
   },
   newGame() {
     playedSinceSave = false;
@@ -193,6 +306,7 @@ const page = {
   },
   // ?seed=... as written, for the game's own reading of it.
   askedSeed() {
+    if (continued) return continued.seeded ? String(continued.seed) : null;
     return new URLSearchParams(window.location.search).get('seed');
   },
   refuseSeed(asked) {
@@ -200,6 +314,7 @@ const page = {
          'so this game is not seeded: it plays as the chance of the moment gives.', true);
   },
   freshSeed() {
+    if (continued) return continued.seed;
     return crypto.getRandomValues(new Uint32Array(1))[0];
   },
 };
@@ -239,7 +354,7 @@ window.addEventListener('error', (event) => stopped(reason(event.error || event.
 window.addEventListener('unhandledrejection', (event) => stopped(reason(event.reason)));
 
 let loaded = false;
-createBluedot({
+const startTheGame = () => createBluedot({
   page,
   onAbort: (what) => {
     if (loaded) stopped(reason(what));
@@ -255,3 +370,59 @@ createBluedot({
 }, async (error) => {
   fail(await whyNoStart(error));
 });
+
+// The served site keeps its files for a visit with no network (the page in
+// one file, opened from disk, links no manifest and needs none).
+if ('serviceWorker' in navigator && /^https?:$/.test(window.location.protocol) &&
+    document.querySelector('link[rel="manifest"]')) {
+  navigator.serviceWorker.register('service-worker.js').catch(() => {
+    // Without it the page plays as before, from the network.
+  });
+}
+
+// The game kept from an earlier visit is offered first, before the game's
+// own title: continue it, or begin anew. A link to a seed's game plays
+// that, and leaves the kept game for later.
+async function offerTheKeptGame() {
+  const offer = byId('kept');
+  const kept = await slot.read(BUILD);
+  if (kept.problem) tell(kept.problem, true);
+  if (kept.off) keeping = false;
+  if (kept.game && new URLSearchParams(window.location.search).get('seed') !== null) {
+    keeping = false;
+    tell('A game in progress is kept in this browser for later: open the page without a seed in its address to ' +
+         'continue it. This seeded game is not kept meanwhile.');
+  } else if (kept.game) {
+    const { commands } = kept.game;
+    byId('kept-about').textContent = `The game you were playing in this browser, last played ${agoText(kept.game.written)}, ` +
+      `after ${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}. Continue it, or start a new game ` +
+      '(the game in progress is then given up).';
+    byId('loading').hidden = true;
+    offer.hidden = false;
+    document.body.dataset.offer = 'shown';
+    byId('kept-continue').focus();
+    const goOn = await new Promise((resolve) => {
+      byId('kept-continue').addEventListener('click', () => resolve(true), { once: true });
+      byId('kept-new').addEventListener('click', () => resolve(false), { once: true });
+    });
+    offer.hidden = true;
+    delete document.body.dataset.offer;
+    byId('loading').hidden = false;
+    if (goOn) {
+      continued = kept.game;
+      journal.text = kept.game.journal;
+      journal.startReplay();
+      replaying = journal.replaying;
+      replayStart = performance.now();
+      // The replay's lines are not spoken: the player heard them the first time.
+      if (journal.replaying) byId('log').setAttribute('aria-live', 'off');
+      tell('Continuing the game in progress...');
+    } else {
+      slot.drop(kept.game.id);
+    }
+  }
+  backToGame();
+  startTheGame();
+}
+offerTheKeptGame();
+

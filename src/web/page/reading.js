@@ -99,6 +99,13 @@ export class ReadingView {
     this.keys.type(line + KEY_BYTES.Enter);
   }
 
+  // A command line of this game typed before the page was last left.
+  remember(line) {
+    if (line === '') return;
+    this.history.push(line);
+    this.recalled = this.history.length;
+  }
+
   recall(step) {
     const to = this.recalled + step;
     if (to < 0 || to > this.history.length) return;

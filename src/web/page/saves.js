@@ -181,6 +181,14 @@ export function saveControls({ tell, backToGame }) {
     if (checked.error) {
       return tell(`${file.name} is not a save file of this game (${checked.error}). Nothing was stored.`, true);
     }
+    // The name is typed at the game's question and shown in the list: text
+    // that is not UTF-8 could be neither.
+    try {
+      new TextDecoder('utf-8', { fatal: true }).decode(checked.name);
+    } catch (error) {
+      return tell(`${file.name} holds a player's name that is not UTF-8 text, which this page could neither show ` +
+                  'nor type. Nothing was stored.', true);
+    }
     // The game finds a save by the player's name, and saves it again under
     // that name: the file is stored under the name it holds.
     const fileName = bytesToText(checked.name) + '.sav';
@@ -214,6 +222,10 @@ export function gameFiles(stored) {
     storedCopy(name, heap, to) {
       const text = saves.get(bytesToText(name));
       if (text !== null) heap.set(textToBytes(text), to);
+    },
+    // The file whole, as the characters of its bytes; null when there is none.
+    storedText(name) {
+      return saves.get(bytesToText(name));
     },
     store(name, bytes) {
       const outcome = saves.put(bytesToText(name), bytesToText(bytes));

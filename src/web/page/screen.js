@@ -87,6 +87,12 @@ export class ScreenView {
     this.terminal.write(bytes);
   }
 
+  // Once the screen has taken in everything written so far (the terminal
+  // takes a long write over several frames).
+  written() {
+    return new Promise((resolve) => this.terminal.write('', resolve));
+  }
+
   // The fitting font, in half pixels; after a zoom in (more device px to
   // the CSS px than at the last fit), not below the last one's device size:
   // the page scrolls instead.

@@ -2,12 +2,17 @@
 // (Asyncify), is woken by a key or by the time it gave, on the page's clock
 // (performance.now()). The game reckons its pauses itself; the page keeps only
 // the timer. It never calls into the game, which may be asleep at any moment.
+//
+// Every wake and every chunk of keys goes into the game's journal. While the
+// journal replays a game kept from an earlier visit, the game gets them from
+// it instead, at once: no wait sleeps, no pause is waited out, and the keys
+// typed meanwhile stay queued for the game that goes on after.
 import { numbers } from './numbers.js';
 
 const { input: WOKE_ON_INPUT, time: WOKE_ON_TIME } = numbers.wake;
 
-export function waitBridge(keys) {
-  return {
+export function waitBridge(keys, journal) {
+  const live = {
     // The answer when no sleep is needed, else -1. An `untilMs` of -1 is no
     // limit.
     ready(input, untilMs) {
@@ -38,6 +43,36 @@ export function waitBridge(keys) {
     },
     takeKeys(heap, to, room) {
       return keys.takeInto(heap, to, room);
+    },
+  };
+  return {
+    ...live,
+    ready(input, untilMs) {
+      if (journal.replaying) {
+        const woke = journal.took(journal.nextWake());
+        if (woke !== null) return woke;
+      }
+      const woke = live.ready(input, untilMs);
+      if (woke >= 0) journal.woke(woke);
+      return woke;
+    },
+    async sleep(input, untilMs) {
+      const woke = await live.sleep(input, untilMs);
+      journal.woke(woke);
+      return woke;
+    },
+    takeKeys(heap, to, room) {
+      if (journal.replaying) {
+        const bytes = journal.took(journal.nextKeys(room));
+        if (bytes !== null) {
+          heap.set(bytes, to);
+          return bytes.length;
+        }
+      }
+      const from = to;
+      const taken = live.takeKeys(heap, to, room);
+      journal.read(heap.subarray(from, from + Math.max(0, taken)));
+      return taken;
     },
   };
 }

@@ -111,7 +111,9 @@ function terminalTranscript(seed, lines) {
       timeout: 60000,
     });
     if (run.error) throw run.error;
-    return fs.readFileSync(file, 'utf8').split('\n').slice(0, -1);
+    // The page names its own documents where the terminal names its README.
+    return fs.readFileSync(file, 'utf8').split('\n').slice(0, -1)
+      .map((line) => line.replace('Blue Dot Markdown team (see README.md)', 'Blue Dot Markdown team (see How to play)'));
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }

@@ -450,9 +450,9 @@ TEST(WineConsole, TheWindowIsTheGamesAndWaitsForAKeyAtTheEnd) {
     EXPECT_EQ(game.title(), "Blue Dot Markdown");
     // The goodbye and the contact; a key during the game's last pause cuts it
     // short, as every pause, and does not close the window.
-    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Thanks for playing! :)\nBlue Dot Markdown team (see README.md)"));
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Thanks for playing! :)\nBlue Dot Markdown team (see README.txt)"));
     game.type("x");
-    ASSERT_TRUE(game.wait_for("Blue Dot Markdown team (see README.md)\n" + kCloseLine, 10.0)) << game.text();
+    ASSERT_TRUE(game.wait_for("Blue Dot Markdown team (see README.txt)\n" + kCloseLine, 10.0)) << game.text();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(game.text().find(wine_test::ended_line(0)), std::string::npos) << game.text();
     ASSERT_TRUE(press(game, {"Enter"}, kCloseLine + "\n" + wine_test::ended_line(0)));
@@ -464,7 +464,7 @@ TEST(WineConsole, AConsoleSharedWithAShellIsNotHeldOpen) {
     Folder folder;
     TmuxConsole game(under_wine(BLUEDOT_KEEPER, "'" + kGame + "'"), folder.path());
     to_the_first_room(game);
-    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Blue Dot Markdown team (see README.md)"));
+    ASSERT_TRUE(press(game, {"quit", "Enter"}, "Blue Dot Markdown team (see README.txt)"));
     ASSERT_TRUE(game.wait_for("ended: 0", 15.0)) << game.text();
     EXPECT_EQ(game.text().find(kCloseLine), std::string::npos) << game.text();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Files held in memory, for tests, the fuzzer and the soak (and the page's
-// transcript on its way out). Any step of a write can be made to fail, to
-// show that a failed save loses nothing.
+// Files held in memory: where each game of the game for programs keeps its
+// saves (many games in one process, none touching the disk), and the files
+// of the tests, the fuzzers and the soak. Any step of a write can be made to
+// fail, to show that a failed save loses nothing.
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "memory_files.hpp"
+#include "files/memory_files.hpp"
 
 namespace bluedot {
 
