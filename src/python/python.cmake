@@ -1,6 +1,13 @@
 # The Python module `bluedot` (pybind11, Debian's pybind11-dev and
 # python3-dev), built for the python3 on the PATH and installed into its
 # site folder under the install prefix.
+# A module built with AddressSanitizer cannot load into a Python built
+# without it, so the sanitizer build leaves the module out; the game for
+# programs beneath it is tested there all the same.
+if(BLUEDOT_SANITIZE)
+  message(STATUS "The Python module is left out of the sanitizer build")
+  return()
+endif()
 find_package(Python3 COMPONENTS Interpreter Development.Module)
 find_package(pybind11 CONFIG QUIET)
 if(NOT Python3_FOUND OR NOT pybind11_FOUND)
