@@ -157,7 +157,7 @@ let started = false;
 
 // ---- The game in progress -------------------------------------------------------------
 // Kept after every line and key the game has read, to be offered on the
-// next visit (see kept.js). `game` is the one being played, null between
+// next visit (kept.js keeps it). `game` is the one being played, null between
 // games; `continued` the kept one this visit goes on with, if any.
 let game = null;
 let continued = null;
