@@ -11,7 +11,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bluedot::testing::TranscriptResult result = bluedot::testing::run_transcript(argv[1]);
-    if (result.passed) return 0;
+    // A verdict either way: under wine a run that wrote nothing is taken for
+    // one that wine ended before the case was played, and is run again.
+    if (result.passed) {
+        std::printf("%s: as expected\n", argv[1]);
+        return 0;
+    }
     std::fprintf(stderr, "%s\n%s", argv[1], result.report.c_str());
     return 1;
 }
