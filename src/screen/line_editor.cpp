@@ -1,30 +1,55 @@
 #include "screen/line_editor.hpp"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 
 #include "screen/key_decoder.hpp"
 
 namespace bluedot {
 namespace {
 
-bool is_one_of(std::string_view key, std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), key) != names.end();
-}
+// What a key that types no character does to the line.
+enum class Action : unsigned char { None, Left, Right, Home, End, Up, Down, Backspace, Delete, EraseAll, EraseToEnd, EraseWord };
+
+struct KeyAction {
+    std::string_view key;
+    Action action;
+};
 
 // Terminals differ in what they send for these keys; every common form is
-// taken.
-bool is_left(std::string_view key) { return is_one_of(key, {keys::kLeft, keys::kLeftSs3, keys::kCtrlB}); }
-bool is_right(std::string_view key) { return is_one_of(key, {keys::kRight, keys::kRightSs3, keys::kCtrlF}); }
-bool is_home(std::string_view key) {
-    return is_one_of(key, {keys::kHome, keys::kHomeSs3, keys::kHomeVt220, keys::kHomeRxvt, keys::kCtrlA});
+// taken. Ctrl-D deletes as Delete does (on an empty line it ends the input).
+constexpr KeyAction kKeyActions[] = {
+    {keys::kLeft, Action::Left},          {keys::kLeftSs3, Action::Left},     {keys::kCtrlB, Action::Left},
+    {keys::kRight, Action::Right},        {keys::kRightSs3, Action::Right},   {keys::kCtrlF, Action::Right},
+    {keys::kHome, Action::Home},          {keys::kHomeSs3, Action::Home},     {keys::kHomeVt220, Action::Home},
+    {keys::kHomeRxvt, Action::Home},      {keys::kCtrlA, Action::Home},       {keys::kEnd, Action::End},
+    {keys::kEndSs3, Action::End},         {keys::kEndVt220, Action::End},     {keys::kEndRxvt, Action::End},
+    {keys::kCtrlE, Action::End},          {keys::kUp, Action::Up},            {keys::kUpSs3, Action::Up},
+    {keys::kCtrlP, Action::Up},           {keys::kDown, Action::Down},        {keys::kDownSs3, Action::Down},
+    {keys::kCtrlN, Action::Down},         {keys::kBackspace, Action::Backspace}, {keys::kDelete, Action::Delete},
+    {keys::kCtrlD, Action::Delete},       {keys::kCtrlU, Action::EraseAll},   {keys::kCtrlK, Action::EraseToEnd},
+    {keys::kCtrlW, Action::EraseWord},
+};
+
+// The keys of one byte by that byte, so that most keys are looked up at once
+// rather than compared with every form of every key.
+constexpr std::array<Action, 128> single_byte_actions() {
+    std::array<Action, 128> actions{};
+    for (const KeyAction& entry : kKeyActions)
+        if (entry.key.size() == 1) actions[static_cast<unsigned char>(entry.key[0])] = entry.action;
+    return actions;
 }
-bool is_end(std::string_view key) {
-    return is_one_of(key, {keys::kEnd, keys::kEndSs3, keys::kEndVt220, keys::kEndRxvt, keys::kCtrlE});
+
+Action action_of(std::string_view key) {
+    static constexpr std::array<Action, 128> kSingleByte = single_byte_actions();
+    if (key.size() == 1) {
+        const auto byte = static_cast<unsigned char>(key[0]);
+        return byte < kSingleByte.size() ? kSingleByte[byte] : Action::None;
+    }
+    for (const KeyAction& entry : kKeyActions)
+        if (entry.key == key) return entry.action;
+    return Action::None;
 }
-bool is_up(std::string_view key) { return is_one_of(key, {keys::kUp, keys::kUpSs3, keys::kCtrlP}); }
-bool is_down(std::string_view key) { return is_one_of(key, {keys::kDown, keys::kDownSs3, keys::kCtrlN}); }
-bool is_delete(std::string_view key) { return key == keys::kDelete; }
 
 bool is_blank(const std::string& character) { return character == " "; }
 
@@ -66,59 +91,66 @@ LineEditor::Outcome LineEditor::press(std::string_view key) {
     }
     // Everything else either edits, moves the cursor, recalls, or means
     // nothing to a line and is passed over.
-    if (!edit(key) && !move(key)) recall(key);
+    switch (action_of(key)) {
+    case Action::None:
+        break;
+    case Action::Left:
+        if (cursor_ > 0) --cursor_;
+        break;
+    case Action::Right:
+        if (cursor_ < characters_.size()) ++cursor_;
+        break;
+    case Action::Home:
+        cursor_ = 0;
+        break;
+    case Action::End:
+        cursor_ = characters_.size();
+        break;
+    case Action::Up:
+        recall(Recall::Older);
+        break;
+    case Action::Down:
+        recall(Recall::Newer);
+        break;
+    case Action::Backspace:
+        if (cursor_ > 0) erase(cursor_ - 1, cursor_);
+        break;
+    case Action::Delete:
+        if (cursor_ < characters_.size()) erase(cursor_, cursor_ + 1);
+        break;
+    case Action::EraseAll:
+        erase(0, characters_.size());
+        break;
+    case Action::EraseToEnd:
+        erase(cursor_, characters_.size());
+        break;
+    case Action::EraseWord:
+        erase_word();
+        break;
+    }
     return Outcome::Editing;
 }
 
-bool LineEditor::edit(std::string_view key) {
-    if (key == keys::kBackspace) {
-        if (cursor_ > 0) erase(cursor_ - 1, cursor_);
-    } else if (is_delete(key) || key == keys::kCtrlD) {
-        if (cursor_ < characters_.size()) erase(cursor_, cursor_ + 1);
-    } else if (key == keys::kCtrlU) {
-        erase(0, characters_.size());
-    } else if (key == keys::kCtrlK) {
-        erase(cursor_, characters_.size());
-    } else if (key == keys::kCtrlW) {
-        // The word before the cursor, and the blanks between it and the cursor.
-        std::size_t start = cursor_;
-        while (start > 0 && is_blank(characters_[start - 1])) --start;
-        while (start > 0 && !is_blank(characters_[start - 1])) --start;
-        erase(start, cursor_);
-    } else {
-        return false;
-    }
-    return true;
+// The word before the cursor, and the blanks between it and the cursor.
+void LineEditor::erase_word() {
+    std::size_t start = cursor_;
+    while (start > 0 && is_blank(characters_[start - 1])) --start;
+    while (start > 0 && !is_blank(characters_[start - 1])) --start;
+    erase(start, cursor_);
 }
 
-bool LineEditor::move(std::string_view key) {
-    if (is_left(key)) {
-        if (cursor_ > 0) --cursor_;
-    } else if (is_right(key)) {
-        if (cursor_ < characters_.size()) ++cursor_;
-    } else if (is_home(key)) {
-        cursor_ = 0;
-    } else if (is_end(key)) {
-        cursor_ = characters_.size();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool LineEditor::recall(std::string_view key) {
-    if (history_ == nullptr || (!is_up(key) && !is_down(key))) return false;
+void LineEditor::recall(Recall way) {
+    if (history_ == nullptr) return;
     const std::vector<std::string>& lines = history_->lines();
     if (recalled_ > lines.size()) recalled_ = lines.size();
-    if (is_up(key) && recalled_ > 0) {
+    if (way == Recall::Older && recalled_ > 0) {
         if (recalled_ == lines.size()) draft_ = text();
         --recalled_;
         replace_with(lines[recalled_]);
-    } else if (is_down(key) && recalled_ < lines.size()) {
+    } else if (way == Recall::Newer && recalled_ < lines.size()) {
         ++recalled_;
         replace_with(recalled_ == lines.size() ? draft_ : lines[recalled_]);
     }
-    return true;
 }
 
 void LineEditor::insert(std::string key) {

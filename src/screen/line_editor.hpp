@@ -44,9 +44,9 @@ public:
     std::size_t take_change();
 
 private:
-    bool edit(std::string_view key);
-    bool move(std::string_view key);
-    bool recall(std::string_view key);
+    void erase_word();
+    enum class Recall { Older, Newer };
+    void recall(Recall way);
     void insert(std::string key);
     void erase(std::size_t from, std::size_t to);
     void replace_with(const std::string& line);
