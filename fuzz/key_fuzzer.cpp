@@ -33,7 +33,7 @@ using namespace bluedot;
 // again, and nearly all of it is single bytes.
 class TextCharacters {
 public:
-    bool operator()(const std::string& character) {
+    bool operator()(std::string_view character) {
         if (character.size() != 1) return is_text_key(character);
         signed char& known = single_[static_cast<unsigned char>(character[0])];
         if (known < 0) known = is_text_key(character) ? 1 : 0;
@@ -91,8 +91,9 @@ std::string shown(const vt::Screen& screen) {
 }
 
 // The whole console: each line is typed at a prompt on a cleared screen. One
-// screen takes every byte sent, as a terminal would; it is read at every
-// Enter, and at the end it must have known every byte sent after the last.
+// screen takes every byte as it is sent, as a terminal would; it is read at
+// every Enter, and at the end it must have known every byte sent after the
+// last.
 void type_at_prompts(const uint8_t* data, std::size_t size) {
     screen_test::FakeFrontEnd console;
     const std::size_t piece = data[0] % 16 + 1;
@@ -105,11 +106,9 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
     static const vt::Screen blank(kScreenColumns, 25);
     static vt::Screen screen = blank;
     screen = blank;
-    std::size_t shown_up_to = 0;
+    console.show_on(&screen);
     auto show_what_was_sent = [&] {
-        const std::string& sent = console.sent();
-        screen.write(std::string_view(sent).substr(shown_up_to));
-        shown_up_to = sent.size();
+        console.flush();
         if (screen.unknown() != 0) fail("a sequence the screen does not know");
     };
     for (int prompt = 0; prompt < 64; ++prompt) {

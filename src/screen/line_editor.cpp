@@ -8,17 +8,21 @@
 namespace bluedot {
 namespace {
 
-// What a key that types no character does to the line.
-enum class Action : unsigned char { None, Left, Right, Home, End, Up, Down, Backspace, Delete, EraseAll, EraseToEnd, EraseWord };
+// What a key does to the line.
+enum class Action : unsigned char {
+    None, Type, Enter, DeleteOrEnd, Left, Right, Home, End, Up, Down, Backspace, Delete, EraseAll, EraseToEnd, EraseWord
+};
 
 struct KeyAction {
     std::string_view key;
     Action action;
 };
 
-// Terminals differ in what they send for these keys; every common form is
-// taken. Ctrl-D deletes as Delete does (on an empty line it ends the input).
+// The keys that type no character. Terminals differ in what they send for
+// some; every common form is taken. Ctrl-D deletes as Delete does, and on an
+// empty line ends the input.
 constexpr KeyAction kKeyActions[] = {
+    {keys::kEnter, Action::Enter},        {keys::kCtrlD, Action::DeleteOrEnd},
     {keys::kLeft, Action::Left},          {keys::kLeftSs3, Action::Left},     {keys::kCtrlB, Action::Left},
     {keys::kRight, Action::Right},        {keys::kRightSs3, Action::Right},   {keys::kCtrlF, Action::Right},
     {keys::kHome, Action::Home},          {keys::kHomeSs3, Action::Home},     {keys::kHomeVt220, Action::Home},
@@ -27,25 +31,28 @@ constexpr KeyAction kKeyActions[] = {
     {keys::kCtrlE, Action::End},          {keys::kUp, Action::Up},            {keys::kUpSs3, Action::Up},
     {keys::kCtrlP, Action::Up},           {keys::kDown, Action::Down},        {keys::kDownSs3, Action::Down},
     {keys::kCtrlN, Action::Down},         {keys::kBackspace, Action::Backspace}, {keys::kDelete, Action::Delete},
-    {keys::kCtrlD, Action::Delete},       {keys::kCtrlU, Action::EraseAll},   {keys::kCtrlK, Action::EraseToEnd},
+    {keys::kCtrlU, Action::EraseAll},   {keys::kCtrlK, Action::EraseToEnd},
     {keys::kCtrlW, Action::EraseWord},
 };
 
-// The keys of one byte by that byte, so that most keys are looked up at once
-// rather than compared with every form of every key.
-constexpr std::array<Action, 128> single_byte_actions() {
+// Every key of one byte by that byte, so that most keys are looked up at
+// once rather than compared with every form of every key.
+std::array<Action, 128> single_byte_actions() {
     std::array<Action, 128> actions{};
+    for (std::size_t byte = 0; byte < actions.size(); ++byte)
+        if (is_text_key(std::string(1, static_cast<char>(byte)))) actions[byte] = Action::Type;
     for (const KeyAction& entry : kKeyActions)
         if (entry.key.size() == 1) actions[static_cast<unsigned char>(entry.key[0])] = entry.action;
     return actions;
 }
 
 Action action_of(std::string_view key) {
-    static constexpr std::array<Action, 128> kSingleByte = single_byte_actions();
+    static const std::array<Action, 128> kSingleByte = single_byte_actions();
     if (key.size() == 1) {
         const auto byte = static_cast<unsigned char>(key[0]);
         return byte < kSingleByte.size() ? kSingleByte[byte] : Action::None;
     }
+    if (is_text_key(key)) return Action::Type;
     for (const KeyAction& entry : kKeyActions)
         if (entry.key == key) return entry.action;
     return Action::None;
@@ -83,15 +90,14 @@ std::size_t LineEditor::take_change() {
 }
 
 LineEditor::Outcome LineEditor::press(std::string_view key) {
-    if (key == keys::kEnter) return Outcome::Submitted;
-    if (key == keys::kCtrlD && characters_.empty()) return Outcome::Ended;
-    if (is_text_key(key)) {
-        insert(std::string(key));
-        return Outcome::Editing;
-    }
-    // Everything else either edits, moves the cursor, recalls, or means
-    // nothing to a line and is passed over.
+    // Every key either types, ends the line, edits, moves the cursor,
+    // recalls, or means nothing to a line and is passed over.
     switch (action_of(key)) {
+    case Action::Type:
+        insert(std::string(key));
+        break;
+    case Action::Enter:
+        return Outcome::Submitted;
     case Action::None:
         break;
     case Action::Left:
@@ -115,6 +121,9 @@ LineEditor::Outcome LineEditor::press(std::string_view key) {
     case Action::Backspace:
         if (cursor_ > 0) erase(cursor_ - 1, cursor_);
         break;
+    case Action::DeleteOrEnd:
+        if (characters_.empty()) return Outcome::Ended;
+        [[fallthrough]];
     case Action::Delete:
         if (cursor_ < characters_.size()) erase(cursor_, cursor_ + 1);
         break;

@@ -69,6 +69,10 @@ public:
         return Read::Nothing;
     }
     bool write(std::string_view bytes) override {
+        if (shown_on_ != nullptr) {
+            shown_on_->write(bytes);
+            return true;
+        }
         sent_ += bytes;
         if (!shown_trigger_.empty() && sent_.find(shown_trigger_) != std::string::npos) {
             arrivals_.push_front({now_ms_, std::move(shown_bytes_)});
@@ -82,6 +86,7 @@ public:
     bool input_ends_ = false;
     std::int64_t now_ms_ = 0;
     std::string sent_;
+    vt::Screen* shown_on_ = nullptr;  // takes the bytes sent instead of sent_
     std::string shown_trigger_;
     std::string shown_bytes_;
     int width_ = 80;
@@ -108,6 +113,10 @@ public:
     }
     // After the last arrival nobody can type any more.
     void end_input() { front_end().input_ends_ = true; }
+    // Every byte sent from now on goes straight to this screen and is not
+    // kept (nor looked at for arrive_when_shown): a long run of keys sends
+    // more than is worth keeping.
+    void show_on(vt::Screen* screen) { front_end().shown_on_ = screen; }
     // The screen's columns, as the narrow notice asks for them.
     void set_width(int columns) { front_end().width_ = columns; }
 

@@ -64,7 +64,10 @@ void Screen::put(std::string_view character) {
         line_feed();
     }
     Cell& here = cell(row_, column_);
-    if (character.size() <= Cell::kInline) {
+    if (character.size() == 1) {
+        here.bytes[0] = character[0];
+        here.size = 1;
+    } else if (character.size() <= Cell::kInline) {
         std::copy(character.begin(), character.end(), here.bytes);
         here.size = static_cast<unsigned char>(character.size());
     } else {
@@ -165,7 +168,7 @@ void Screen::write(std::string_view bytes) {
         } else {
             std::size_t length = 1;
             while (i + length < bytes.size() && (static_cast<unsigned char>(bytes[i + length]) & 0xC0) == 0x80) ++length;
-            put(bytes.substr(i, length));
+            put(std::string_view(bytes.data() + i, length));
             i += length;
         }
     }
