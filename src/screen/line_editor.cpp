@@ -46,8 +46,9 @@ std::array<Action, 128> single_byte_actions() {
     return actions;
 }
 
+const std::array<Action, 128> kSingleByte = single_byte_actions();
+
 Action action_of(std::string_view key) {
-    static const std::array<Action, 128> kSingleByte = single_byte_actions();
     if (key.size() == 1) {
         const auto byte = static_cast<unsigned char>(key[0]);
         return byte < kSingleByte.size() ? kSingleByte[byte] : Action::None;
