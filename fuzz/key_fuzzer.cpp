@@ -60,13 +60,19 @@ void edit_key_by_key(const std::deque<std::string>& keys) {
     static TextCharacters is_text;
     for (const std::string& key : keys) {
         const LineEditor::Outcome outcome = editor.press(key);
-        const std::vector<std::string>& characters = editor.characters();
-        if (characters.size() > kLongestLine) fail("the line grew past its limit");
-        if (editor.cursor() > characters.size()) fail("the cursor left the line");
+        if (editor.size() > kLongestLine) fail("the line grew past its limit");
+        if (editor.cursor() > editor.size()) fail("the cursor left the line");
         const std::size_t from = editor.take_change();
-        if (from != LineEditor::kUnchanged)
-            for (std::size_t i = from; i < characters.size(); ++i)
-                if (!is_text(characters[i])) fail("a character that is no text");
+        if (from != LineEditor::kUnchanged) {
+            const std::string& text = editor.text();
+            const std::vector<unsigned char>& lengths = editor.lengths();
+            std::size_t byte = editor.byte_of(from);
+            for (std::size_t i = from; i < lengths.size(); byte += lengths[i++]) {
+                if (byte + lengths[i] > text.size()) fail("a character past the end of the line");
+                if (!is_text(std::string_view(text.data() + byte, lengths[i]))) fail("a character that is no text");
+            }
+            if (byte != text.size()) fail("the characters are not the whole line");
+        }
         if (outcome != LineEditor::Outcome::Editing) {
             history.add(editor.text());
             editor = LineEditor(&history);

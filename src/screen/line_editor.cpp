@@ -59,17 +59,16 @@ Action action_of(std::string_view key) {
     return Action::None;
 }
 
-bool is_blank(const std::string& character) { return character == " "; }
-
-std::vector<std::string> split_characters(const std::string& text) {
-    std::vector<std::string> characters;
+// How many bytes each character of a text takes (a UTF-8 character whole).
+std::vector<unsigned char> character_lengths(const std::string& text) {
+    std::vector<unsigned char> lengths;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 1;
         while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-        characters.push_back(text.substr(i, length));
+        lengths.push_back(static_cast<unsigned char>(length));
         i += length;
     }
-    return characters;
+    return lengths;
 }
 
 }  // namespace
@@ -78,10 +77,19 @@ void History::add(const std::string& line) {
     if (!line.empty()) lines_.push_back(line);
 }
 
-std::string LineEditor::text() const {
-    std::string joined;
-    for (const std::string& character : characters_) joined += character;
-    return joined;
+std::size_t LineEditor::byte_of(std::size_t index) const {
+    if (index == 0) return 0;
+    if (index >= size()) return text_.size();
+    // Counted from the cursor, where the editing is.
+    std::size_t byte = cursor_byte_;
+    for (std::size_t i = cursor_; i < index; ++i) byte += lengths_[i];
+    for (std::size_t i = index; i < cursor_; ++i) byte -= lengths_[i];
+    return byte;
+}
+
+void LineEditor::move_cursor(std::size_t to) {
+    cursor_byte_ = byte_of(to);
+    cursor_ = to;
 }
 
 std::size_t LineEditor::take_change() {
@@ -95,23 +103,23 @@ LineEditor::Outcome LineEditor::press(std::string_view key) {
     // recalls, or means nothing to a line and is passed over.
     switch (action_of(key)) {
     case Action::Type:
-        insert(std::string(key));
+        insert(key);
         break;
     case Action::Enter:
         return Outcome::Submitted;
     case Action::None:
         break;
     case Action::Left:
-        if (cursor_ > 0) --cursor_;
+        if (cursor_ > 0) move_cursor(cursor_ - 1);
         break;
     case Action::Right:
-        if (cursor_ < characters_.size()) ++cursor_;
+        if (cursor_ < size()) move_cursor(cursor_ + 1);
         break;
     case Action::Home:
-        cursor_ = 0;
+        move_cursor(0);
         break;
     case Action::End:
-        cursor_ = characters_.size();
+        move_cursor(size());
         break;
     case Action::Up:
         recall(Recall::Older);
@@ -123,16 +131,16 @@ LineEditor::Outcome LineEditor::press(std::string_view key) {
         if (cursor_ > 0) erase(cursor_ - 1, cursor_);
         break;
     case Action::DeleteOrEnd:
-        if (characters_.empty()) return Outcome::Ended;
+        if (lengths_.empty()) return Outcome::Ended;
         [[fallthrough]];
     case Action::Delete:
-        if (cursor_ < characters_.size()) erase(cursor_, cursor_ + 1);
+        if (cursor_ < size()) erase(cursor_, cursor_ + 1);
         break;
     case Action::EraseAll:
-        erase(0, characters_.size());
+        erase(0, size());
         break;
     case Action::EraseToEnd:
-        erase(cursor_, characters_.size());
+        erase(cursor_, size());
         break;
     case Action::EraseWord:
         erase_word();
@@ -144,8 +152,13 @@ LineEditor::Outcome LineEditor::press(std::string_view key) {
 // The word before the cursor, and the blanks between it and the cursor.
 void LineEditor::erase_word() {
     std::size_t start = cursor_;
-    while (start > 0 && is_blank(characters_[start - 1])) --start;
-    while (start > 0 && !is_blank(characters_[start - 1])) --start;
+    std::size_t byte = cursor_byte_;
+    auto blank_before = [&] { return lengths_[start - 1] == 1 && text_[byte - 1] == ' '; };
+    while (start > 0 && blank_before()) {
+        --start;
+        --byte;
+    }
+    while (start > 0 && !blank_before()) byte -= lengths_[--start];
     erase(start, cursor_);
 }
 
@@ -163,25 +176,36 @@ void LineEditor::recall(Recall way) {
     }
 }
 
-void LineEditor::insert(std::string key) {
-    if (characters_.size() >= kLongestLine) return;
-    characters_.insert(characters_.begin() + static_cast<std::ptrdiff_t>(cursor_), std::move(key));
+void LineEditor::insert(std::string_view key) {
+    if (size() >= kLongestLine) return;
+    text_.insert(cursor_byte_, key);
+    lengths_.insert(lengths_.begin() + static_cast<std::ptrdiff_t>(cursor_), static_cast<unsigned char>(key.size()));
     changed_at(cursor_);
     ++cursor_;
+    cursor_byte_ += key.size();
 }
 
 void LineEditor::erase(std::size_t from, std::size_t to) {
     if (from >= to) return;
-    characters_.erase(characters_.begin() + static_cast<std::ptrdiff_t>(from),
-                      characters_.begin() + static_cast<std::ptrdiff_t>(to));
+    const std::size_t first = byte_of(from);
+    text_.erase(first, byte_of(to) - first);
+    lengths_.erase(lengths_.begin() + static_cast<std::ptrdiff_t>(from), lengths_.begin() + static_cast<std::ptrdiff_t>(to));
     cursor_ = from;
+    cursor_byte_ = first;
     changed_at(from);
 }
 
 void LineEditor::replace_with(const std::string& line) {
-    characters_ = split_characters(line);
-    if (characters_.size() > kLongestLine) characters_.resize(kLongestLine);
-    cursor_ = characters_.size();
+    text_ = line;
+    lengths_ = character_lengths(text_);
+    if (size() > kLongestLine) {
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < kLongestLine; ++i) bytes += lengths_[i];
+        lengths_.resize(kLongestLine);
+        text_.resize(bytes);
+    }
+    cursor_ = size();
+    cursor_byte_ = text_.size();
     changed_at(0);
 }
 

@@ -36,9 +36,14 @@ public:
 
     Outcome press(std::string_view key);
 
-    const std::vector<std::string>& characters() const { return characters_; }
+    // The line as its bytes, and how many bytes each of its characters takes
+    // (a UTF-8 character 1 to 4), in turn.
+    const std::string& text() const { return text_; }
+    const std::vector<unsigned char>& lengths() const { return lengths_; }
+    std::size_t size() const { return lengths_.size(); }
     std::size_t cursor() const { return cursor_; }
-    std::string text() const;
+    // Where a character begins in text(); size() gives the text's end.
+    std::size_t byte_of(std::size_t index) const;
     // The first character shown differently since the last call (characters
     // from there on changed, or moved), or kUnchanged.
     std::size_t take_change();
@@ -47,14 +52,19 @@ private:
     void erase_word();
     enum class Recall { Older, Newer };
     void recall(Recall way);
-    void insert(std::string key);
+    void insert(std::string_view key);
+    void move_cursor(std::size_t to);
     void erase(std::size_t from, std::size_t to);
     void replace_with(const std::string& line);
     void changed_at(std::size_t index);
 
     const History* history_;
-    std::vector<std::string> characters_;  // one character (maybe multi-byte) each
+    // One piece of text, so that a character typed in the middle moves bytes
+    // and not strings, and the line is shown again in a few long writes.
+    std::string text_;
+    std::vector<unsigned char> lengths_;
     std::size_t cursor_ = 0;
+    std::size_t cursor_byte_ = 0;  // where the cursor's character begins in text_
     std::size_t changed_from_ = kUnchanged;
     // Recall: the history line shown (lines().size() for the line being
     // typed), and that line, kept while older ones are shown.

@@ -132,7 +132,7 @@ void ScreenOutput::begin_edit() {
 }
 
 void ScreenOutput::show_edit(LineEditor& editor) {
-    const std::vector<std::string>& characters = editor.characters();
+    const std::size_t size = editor.size();
     std::size_t from = editor.take_change();
     if (view_.redraw_all) from = 0;
     view_.redraw_all = false;
@@ -141,19 +141,32 @@ void ScreenOutput::show_edit(LineEditor& editor) {
         move_to(at / kScreenColumns, at % kScreenColumns);
         if (view_.shown > from) bytes_ += escapes::kEraseBelow;
         show_colour();
-        for (std::size_t i = from; i < characters.size(); ++i) {
+        // As far as the screen's line goes in one write; the next character
+        // after the 80th column starts a new line.
+        const std::string& text = editor.text();
+        const bool one_byte_each = text.size() == size;
+        std::size_t byte = editor.byte_of(from);
+        for (std::size_t i = from; i < size;) {
             if (view_.column == kScreenColumns) {
                 bytes_ += style_.line_end;
                 ++view_.row;
                 view_.column = 0;
             }
-            bytes_ += characters[i];
-            ++view_.column;
+            const std::size_t run = std::min(size - i, static_cast<std::size_t>(kScreenColumns - view_.column));
+            std::size_t bytes = run;
+            if (!one_byte_each) {
+                bytes = 0;
+                for (std::size_t k = i; k < i + run; ++k) bytes += editor.lengths()[k];
+            }
+            bytes_.append(text, byte, bytes);
+            byte += bytes;
+            view_.column += static_cast<int>(run);
+            i += run;
         }
-        view_.shown = characters.size();
+        view_.shown = size;
     }
     const int at = view_.start + static_cast<int>(editor.cursor());
-    if (editor.cursor() == characters.size()) {
+    if (editor.cursor() == size) {
         move_after(at);
     } else {
         move_to(at / kScreenColumns, at % kScreenColumns);
@@ -203,34 +216,32 @@ void ScreenOutput::move_to(int row, int column) {
 
 void ScreenOutput::finish_edit(LineEditor& editor) {
     show_edit(editor);
-    move_after(view_.start + static_cast<int>(editor.characters().size()));
-    note_typed(editor.characters());
+    move_after(view_.start + static_cast<int>(editor.size()));
+    note_typed(editor.text());
     end_line();
 }
 
-void ScreenOutput::note_typed(const std::vector<std::string>& characters) {
+void ScreenOutput::note_typed(std::string_view typed) {
     if (listeners_.empty()) return;
     int column = view_.start;
-    for (const std::string& character : characters) {
+    for (std::size_t at = 0; at < typed.size();) {
+        // A UTF-8 character whole: its continuation bytes join its first.
+        std::size_t length = 1;
+        while (at + length < typed.size() && (static_cast<unsigned char>(typed[at + length]) & 0xC0) == 0x80) ++length;
         if (column == kScreenColumns) {
             for (ShownLines* listener : listeners_) listener->line_end(true);
             column = 0;
         }
-        for (ShownLines* listener : listeners_) listener->put(character, colour_, true);
+        for (ShownLines* listener : listeners_) listener->put(typed.substr(at, length), colour_, true);
         ++column;
+        at += length;
     }
 }
 
 void ScreenOutput::echoed_line(std::string_view line) {
-    std::vector<std::string> characters;
-    for (const char c : line) {
-        // A UTF-8 character whole: its continuation bytes join its first.
-        if (characters.empty() || (static_cast<unsigned char>(c) & 0xC0) != 0x80) characters.emplace_back();
-        characters.back() += c;
-    }
     view_ = EditView{};
     view_.start = column_;
-    note_typed(characters);
+    note_typed(line);
     note_line_end();
 }
 

@@ -95,7 +95,7 @@ private:
     void move_after(int characters);
     // The typed characters in the transcript and the shown lines, wrapped
     // where the screen wrapped them.
-    void note_typed(const std::vector<std::string>& characters);
+    void note_typed(std::string_view typed);
     // A line end in the screen's own record, its bytes aside.
     void note_line_end();
 

@@ -155,7 +155,7 @@ TEST(LineEditor, EnterSubmitsAndCtrlDOnAnEmptyLineEnds) {
 TEST(LineEditor, TakesNoMoreThanTheLongestLine) {
     LineEditor editor;
     for (std::size_t i = 0; i < kLongestLine + 50; ++i) editor.press("x");
-    EXPECT_EQ(editor.characters().size(), kLongestLine);
+    EXPECT_EQ(editor.size(), kLongestLine);
     editor.press(kHome);
     editor.press("y");  // a full line takes no insert either
     EXPECT_EQ(editor.text(), std::string(kLongestLine, 'x'));
