@@ -18,12 +18,6 @@ namespace {
 
 using Handler = Next (*)(Game&);
 
-bool is_one_of(const std::string& line, std::initializer_list<const char*> spellings) {
-    for (const char* spelling : spellings)
-        if (line == spelling) return true;
-    return false;
-}
-
 // How many bytes the line's first character takes: a key outside plain
 // ASCII reaches the game as several bytes of UTF-8, yet it is one character
 // on the screen and one letter to the player.
