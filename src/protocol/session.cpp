@@ -11,6 +11,7 @@
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 #include "turn/invariants.hpp"
+#include "turn/parser.hpp"
 #include "turn/turn_loop.hpp"
 
 namespace bluedot {
@@ -554,9 +555,6 @@ namespace {
 // know, a thing that is not there, a one-letter command it does not know.
 constexpr std::string_view kRefusals[] = {"xyzzy xyzzy", "go xyzzy", "z"};
 
-// The verbs that take a way out as their thing.
-bool handler_moves(std::string_view verb) { return verb == "go" || verb == "enter"; }
-
 // The text a tried line showed after its own echo, and the state it left.
 struct Outcome {
     std::string text;
@@ -623,7 +621,7 @@ std::vector<std::string> Session::valid() {
     for (const char* own : {"help", "score", "inventory", "toggle", "save", "dial number", "quit"}) lines.emplace_back(own);
     for (int verb = 1; verb <= kVerbCount; ++verb) {
         const std::string& word = game.world.verbs[verb];
-        const bool moves = handler_moves(word);
+        const bool moves = verb_moves(word);
         // What this verb says to a thing that is not here, and, but for the
         // verbs that move, to a way out: its own refusals.
         if (far != 0) add_refusal(word + " " + noun(far));

@@ -193,6 +193,12 @@ Next quit_game(Game& game) {
     return Next::GameOver;
 }
 
+bool verb_moves(std::string_view verb) {
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (entry.word == verb) return entry.handler == go_handler;
+    return false;
+}
+
 Next say_refusal(Game& game) {
     return answer(game, Colour::LightRed, "I don't understand your command.");
 }
