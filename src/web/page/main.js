@@ -7,7 +7,7 @@
 // nothing on the page ever calls into the game, which may be asleep at any
 // moment.
 import createBluedot from './bluedot.js';
-import { KEY_BYTES, WAITING } from './numbers.js';
+import { ERASE_LINE, KEY_BYTES, WAITING } from './numbers.js';
 import { PALETTES, applyPalette } from './colours.js';
 import { remember, remembered } from './settings.js';
 import { KeyQueue } from './keys.js';
@@ -100,7 +100,7 @@ function showView(wanted) {
     // The screen's line moves to the field: Ctrl-U takes it off the
     // screen's prompt.
     reading.field.value = screenLine;
-    keys.type('\x15');
+    keys.type(ERASE_LINE);
   }
   screenLine = '';
   view = wanted;
@@ -181,6 +181,8 @@ function keepTheGame() {
   slot.keep(game);
 }
 
+// How many commands a kept game has had, in words: "1 command", "1,204 commands".
+const commandsText = (commands) => `${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}`;
 const newId = () => Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join('');
 
 // The replay of the kept game has come to its end: the game goes on, live.
@@ -190,7 +192,7 @@ function replayEnds(whole) {
   if (!game) return;
   game.id = newId();
   keepTheGame();
-  const commands = `${game.commands.toLocaleString('en')} command${game.commands === 1 ? '' : 's'}`;
+  const commands = commandsText(game.commands);
   tell(whole ? `The game in progress goes on where it was left, after ${commands}.`
     : `The game in progress could be played again only up to part of its ${commands}; it goes on from there.`, !whole);
   document.body.dataset.resumed = String(Math.round(performance.now() - replayStart));
@@ -395,7 +397,7 @@ async function offerTheKeptGame() {
   } else if (kept.game) {
     const { commands } = kept.game;
     byId('kept-about').textContent = `The game you were playing in this browser, last played ${agoText(kept.game.written)}, ` +
-      `after ${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}. Continue it, or start a new game ` +
+      `after ${commandsText(commands)}. Continue it, or start a new game ` +
       '(the game in progress is then given up).';
     byId('loading').hidden = true;
     offer.hidden = false;
