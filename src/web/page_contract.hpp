@@ -7,9 +7,12 @@
 // the game is compiled with.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/console.hpp"
+#include "core/random.hpp"
+#include "files/file_names.hpp"
 #include "screen/escapes.hpp"
 #include "screen/front_end.hpp"
 #include "screen/key_decoder.hpp"
@@ -69,6 +72,12 @@ constexpr int game_colour_of_terminal(int terminal) {
         if (escapes::kForeground[game] == 30 + terminal) return game;
     return 0;
 }
+
+// What ends the name of every save file.
+inline constexpr std::string_view kSaveSuffix = bluedot::kSaveSuffix;
+
+// The largest seed ?seed= takes, as --seed does.
+inline constexpr std::uint32_t kLargestSeed = bluedot::kLargestSeed;
 
 // The game's screen, which never changes its size.
 inline constexpr int kColumns = kScreenColumns;

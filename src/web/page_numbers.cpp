@@ -75,6 +75,10 @@ std::string module() {
     for (int terminal = 0; terminal < 8; ++terminal)
         out += (terminal == 0 ? "" : ", ") + std::to_string(page::game_colour_of_terminal(terminal));
     out += "]);\n\n";
+    out += "// What ends the name of every save file.\n";
+    out += "export const SAVE_SUFFIX = " + quoted(page::kSaveSuffix) + ";\n\n";
+    out += "// The largest seed the game takes.\n";
+    out += "export const LARGEST_SEED = " + std::to_string(page::kLargestSeed) + ";\n\n";
     out += "// The game's screen, which never changes its size.\n";
     out += "export const SCREEN_COLUMNS = " + std::to_string(page::kColumns) + ";\n";
     out += "export const SCREEN_ROWS = " + std::to_string(page::kRows) + ";\n";

@@ -7,7 +7,7 @@
 // nothing on the page ever calls into the game, which may be asleep at any
 // moment.
 import createBluedot from './bluedot.js';
-import { ERASE_LINE, KEY_BYTES, WAITING } from './numbers.js';
+import { ERASE_LINE, KEY_BYTES, LARGEST_SEED, SAVE_SUFFIX, WAITING } from './numbers.js';
 import { PALETTES, applyPalette } from './colours.js';
 import { remember, remembered } from './settings.js';
 import { KeyQueue } from './keys.js';
@@ -245,7 +245,7 @@ function journaledFiles(files) {
 const page = {
   ...waitBridge(keys, journal),
   ...journaledFiles(gameFiles((fileName) => {
-    if (fileName.endsWith('.sav')) playedSinceSave = false;
+    if (fileName.endsWith(SAVE_SUFFIX)) playedSinceSave = false;
     setTimeout(showSaves, 0);
   })),
   write(bytes) {
@@ -312,7 +312,7 @@ const page = {
     return new URLSearchParams(window.location.search).get('seed');
   },
   refuseSeed(asked) {
-    tell(`The seed "${asked}" in the address is not a whole number from 0 to 4294967295, ` +
+    tell(`The seed "${asked}" in the address is not a whole number from 0 to ${LARGEST_SEED}, ` +
          'so this game is not seeded: it plays as the chance of the moment gives.', true);
   },
   freshSeed() {
