@@ -14,7 +14,7 @@ import { KeyQueue } from './keys.js';
 import { waitBridge } from './wait.js';
 import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
 import { ScreenView, fittingFont } from './screen.js';
-import { ReadingView } from './reading.js';
+import { ReadingView, readsALine } from './reading.js';
 import { gameFiles, saveControls, textToBytes } from './saves.js';
 import { Journal, KeptSlot, agoText } from './kept.js';
 import { BUILD } from './build.js';
@@ -96,7 +96,7 @@ function showView(wanted) {
     const typed = reading.takeTyped();
     if (typed !== '') keys.type(typed);
   }
-  if (view === 'screen' && wanted === 'reading' && screenLine && (waitingFor === WAITING.line || waitingFor === WAITING.command)) {
+  if (view === 'screen' && wanted === 'reading' && screenLine && readsALine(waitingFor)) {
     // The screen's line moves to the field: Ctrl-U takes it off the
     // screen's prompt.
     reading.field.value = screenLine;
@@ -256,7 +256,7 @@ const page = {
       started = true;
       doneLoading();
     }
-    const typing = waitingFor === WAITING.line || waitingFor === WAITING.command;
+    const typing = readsALine(waitingFor);
     log.add(decodeRuns(runs), finished, typing, waitingFor === WAITING.command);
   },
   // A replayed command line is one Up recalls in the reading view too (the
@@ -277,8 +277,7 @@ const page = {
     }
     // Kept when a line or key has been read, and whenever the game begins
     // to wait (a pause, the player): a page lost there comes back there.
-    const keep = what !== WAITING.nothing || waitingFor === WAITING.command || waitingFor === WAITING.line ||
-      waitingFor === WAITING.key;
+    const keep = what !== WAITING.nothing || readsALine(waitingFor) || waitingFor === WAITING.key;
     // A line read, or a key taken: what comes next is a new line.
     if (what === WAITING.nothing && waitingFor !== WAITING.pause) screenLine = '';
     waitingFor = what;
