@@ -21,8 +21,7 @@ Next run_over(Game& game) {
 
 Next old_man_blocks(Game& game) {
     say(game, Colour::LightGrey, "The Old Man stops you.");
-    speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
-    pause(game, 1);
+    speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.", 1);
     return Next::NextCommand;
 }
 
@@ -31,8 +30,7 @@ Next old_man_blocks(Game& game) {
 // gets one.
 Next punk_blocks(Game& game) {
     say(game, Colour::LightGrey, "The punk stops you!", 1);
-    speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
-    pause(game, 1);
+    speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!", 1);
     return Next::NextCommand;
 }
 

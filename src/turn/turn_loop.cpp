@@ -31,8 +31,7 @@ bool uncle_fred_event(Game& game) {
         return false;
     s.gun_lesson = 1;
     say(game, Colour::LightGrey, "Uncle Fred looks at your pricing gun.", 1);
-    speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
-    pause(game, 2);
+    speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.", 2);
     say(game, "Fred takes the pricing gun and shows you how to use it.", 1);
     return true;
 }
