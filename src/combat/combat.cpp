@@ -32,8 +32,9 @@ struct Weapon {
 // Anything wielded that is not in this table (the surge protector, the
 // chicken, the crowbar) fights like bare fists, at strength 2, and never
 // lands a hit. The pistol's hit is its shot, on a lower roll.
+constexpr double kFistStrength = 2;
 constexpr Weapon kWeapons[] = {
-    {Row::None, 2, "Fuck man! You're wielding nothing!", {}, 0, {}, 0, false},
+    {Row::None, kFistStrength, "Fuck man! You're wielding nothing!", {}, 0, {}, 0, false},
     {Row::Pistol, 25, "", {}, 0, {}, 0, false},
     {Row::Stapler, 5, "", {"You STAPLED ", " to a fucking wall!"}, 50, {}, 0, false},
     {Row::PricingGun, 6, "", {"You DEVALUED ", " by 25 dollars!"}, 25,
@@ -47,7 +48,6 @@ constexpr Weapon kWeapons[] = {
     {Row::MetalDetector, 18, "This feels more like a golf club, man!", {"WHAP!", ""}, 0,
      {"You SMACKED ", " upside the head!"}, 0, true},
 };
-constexpr double kFistStrength = 2;
 // The pistol without its clip.
 constexpr double kEmptyPistolStrength = 4;
 
@@ -131,7 +131,7 @@ void attack(Game& game, int opponent) {
         say(game, "The ", opponent, " deflected your blow.", 1);
     }
     // The dog joins in only when the player's own blow was turned aside.
-    if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && location(game, Row::Dog) == s.room) {
+    if (roll >= 21 && roll <= 25 && s.dog_follows == 1 && is_here(game, Row::Dog)) {
         say(game, Colour::DarkGrey, "Dog BITES ", opponent, " in the knee!", 1);
         s.opponent_hit_points -= 25;
     }
@@ -208,11 +208,11 @@ void reply(Game& game, int opponent) {
 // opponent for free.
 void heals(Game& game, int opponent) {
     GameState& s = game.state;
-    if (s.hit_points < 50 && s.magic_points >= 5) {
-        add16(s.magic_points, -5);
+    if (s.hit_points < 50 && s.magic_points >= kHealCost) {
+        add16(s.magic_points, -kHealCost);
         say(game, Colour::Yellow, "You cast HEAL...", 1);
         say(game, Colour::LightGrey, "Your wounds healed somewhat.", 1);
-        add16(s.hit_points, 25);
+        add16(s.hit_points, kHealed);
     }
     if (s.opponent_hit_points < 50) {
         s.opponent_hit_points += 15;
@@ -237,9 +237,8 @@ Next rewards(Game& game, int opponent) {
         print(game, "You gained a level!");
         s.level += 1;
         add16(s.max_hit_points, 25);
-        s.hit_points = s.max_hit_points;
         add16(s.max_magic_points, 10);
-        s.magic_points = s.max_magic_points;
+        restore_strength(s);
         tell(game, {Said::open("You gained"), Said::number(s.kill_experience), Said::open("experience points and"),
                     Said::number(gold), {"gold coins."}});
         s.gold += gold;
@@ -297,7 +296,7 @@ Next fight(Game& game, int opponent) {
 Next kill(Game& game) {
     GameState& s = game.state;
     const int opponent = s.command.object;
-    if (location(game, opponent) != s.room) return answer(game, "That isn't here to kill, man!", 1);
+    if (!is_here(game, opponent)) return answer(game, "That isn't here to kill, man!", 1);
     if (opponent < Row::Sally) {
         say(game, "You can't kill something that isn't alive.", 1);
         return answer(game, "Well, maybe if you're drunk or stoned enough, that is...", 1);

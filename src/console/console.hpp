@@ -36,6 +36,8 @@ enum class Colour : int {
     White,
 };
 inline constexpr int colour_number(Colour c) { return static_cast<int>(c); }
+// The colour a screen writes in until the game sets one.
+inline constexpr Colour kFirstColour = Colour::LightGrey;
 
 // What a line input asks for, told just before it: a front end for programs
 // says what the game waits for.

@@ -6,6 +6,7 @@
 // (tests/support/scripted_random.hpp).
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+// The largest seed: every value of the generator's 32-bit seed is a game.
+inline constexpr std::uint32_t kLargestSeed = std::numeric_limits<std::uint32_t>::max();
 
 // A seed as --seed takes it: a whole number from 0 to 4294967295 in decimal
 // digits, leading zeros allowed; none when the text is not one. The browser

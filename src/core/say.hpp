@@ -64,14 +64,14 @@ inline void figure(Game& game, std::string_view label, Colour number_colour, dou
 }
 
 // A line of speech: who speaks in light grey, the words in dark grey, the
-// closing quote in light grey again ("Jock says,'...'").
-inline void speech(Game& game, std::string_view speaker, std::string_view words) {
+// closing quote in light grey again ("Jock says,'...'"), then its pause.
+inline void speech(Game& game, std::string_view speaker, std::string_view words, int seconds = 0) {
     colour(game, Colour::LightGrey);
     print_inline(game, speaker);
     colour(game, Colour::DarkGrey);
     print_inline(game, words);
     colour(game, Colour::LightGrey);
-    say(game, "'");
+    say(game, "'", seconds);
 }
 
 // One piece of a run of lines: most of what the characters and the mall say

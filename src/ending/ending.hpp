@@ -3,7 +3,10 @@
 
 namespace bluedot {
 
-// The hourly tick, run by the turn loop every 60 command lines. Returns
+// The command lines of one hour of the mall's clock.
+inline constexpr int kCommandsPerHour = 60;
+
+// The hourly tick, run by the turn loop every kCommandsPerHour command lines. Returns
 // NextCommand to go on, GameOver when the mall has closed.
 Next clock_tick(Game& game);
 // Paying at the Video Stop counter (and the end of a player killed in a

@@ -2,15 +2,24 @@
 #include "ending/ending.hpp"
 
 namespace bluedot {
+namespace {
+
+// What John asks for Hamster Adventures marked down, in whole gold coins.
+constexpr double kMarkedDownPrice = 22;
+
+// The screen cleared, then the final statistics.
+Next cleared_for_statistics(Game& game) {
+    game.console.clear_screen();
+    return final_statistics(game);
+}
+
+}  // namespace
 
 Next checkout(Game& game) {
     GameState& s = game.state;
-    if (s.hit_points < 1 || s.player_died == 1) {
-        game.console.clear_screen();
-        return final_statistics(game);
-    }
+    if (s.hit_points < 1 || s.player_died == 1) return cleared_for_statistics(game);
     colour(game, Colour::LightGrey);
-    if (s.gold < 22) {
+    if (s.gold < kMarkedDownPrice) {
         tell(game, {{"He scowls.", 1},
                     {"You don't have enough money!", 1},
                     {"'Out of my store, you jerk off!'", 1},
@@ -19,21 +28,17 @@ Next checkout(Game& game) {
         s.room = Room::NorthByPets;
         return Next::NextCommand;
     }
-    s.gold -= 22;
+    s.gold -= kMarkedDownPrice;
     game.won = true;
     tell(game, {{"You have successfully purchased Hamster Adventures!", 1},
                 {"Thomas will be wetting his pants over this for weeks, man!", 1},
                 {"Great going, man!", 1},
                 {""},
                 {"THE END", 2}});
-    game.console.clear_screen();
-    return final_statistics(game);
+    return cleared_for_statistics(game);
 }
 
-Next caught_ending(Game& game) {
-    game.console.clear_screen();
-    return final_statistics(game);
-}
+Next caught_ending(Game& game) { return cleared_for_statistics(game); }
 
 Next final_statistics(Game& game) {
     const GameState& s = game.state;

@@ -46,7 +46,7 @@ bool windows_refuses_name(std::string_view name) {
     return is_windows_device(stem);
 }
 
-std::string save_file_name(std::string_view player_name) { return std::string(player_name) + ".sav"; }
+std::string save_file_name(std::string_view player_name) { return std::string(player_name) + std::string(kSaveSuffix); }
 
 std::size_t name_length(std::string_view utf8, NameLimit::Unit unit) {
     if (unit == NameLimit::Unit::Bytes) return utf8.size();

@@ -26,6 +26,8 @@ bool is_plain_file_name(std::string_view name);
 // save printed on the screen.
 bool windows_refuses_name(std::string_view name);
 
+// What ends the name of every save file.
+inline constexpr std::string_view kSaveSuffix = ".sav";
 // The save file of a player: the name followed by ".sav".
 std::string save_file_name(std::string_view player_name);
 

@@ -51,8 +51,7 @@ Next hung_up_awesome(Game& game) {
 
 // The dealer has his say and hangs up.
 void dealer_answers(Game& game, std::string_view words, int seconds) {
-    speech(game, "The voice answers,'", words);
-    pause(game, seconds);
+    speech(game, "The voice answers,'", words, seconds);
     noise(game, "(click...)", 1);
 }
 
@@ -71,21 +70,18 @@ Next wrong_number_call(Game& game) {
     tell(game, {{""}, Said::open(Colour::LightGrey, "Voice: "), {Colour::White, "'Hello?'", 1}});
     caller_line(game);
     say(game, ".'", 1);
-    speech(game, "Voice: '", "Who is this?!");
-    pause(game, 1);
+    speech(game, "Voice: '", "Who is this?!", 1);
     return hung_up_awesome(game);
 }
 
 Next jennys_call(Game& game) {
     noise(game, "(someone answers!)", 1);
-    speech(game, "Voice: '", "Jenny here...");
-    pause(game, 1);
+    speech(game, "Voice: '", "Jenny here...", 1);
     caller_line(game);
     // She cuts in before the player has finished: no closing quote.
     pause(game, 2);
     pause(game, 1);
-    speech(game, "Jenny says,'", "What, baby? What'd I do??");
-    pause(game, 1);
+    speech(game, "Jenny says,'", "What, baby? What'd I do??", 1);
     return hung_up_awesome(game);
 }
 

@@ -8,7 +8,9 @@
 namespace bluedot {
 namespace {
 
-// The phone only takes numbers from around here.
+// The phone only takes numbers from around here: the first three characters
+// dialed.
+constexpr std::size_t kAreaCodeLength = 3;
 constexpr std::array<std::string_view, 4> kAreaCodes = {"928", "602", "480", "520"};
 // Every way the player might write Jenny's number down.
 constexpr std::array<std::string_view, 5> kJennysNumber = {
@@ -17,15 +19,8 @@ constexpr std::array<std::string_view, 5> kJennysNumber = {
 // Fifty cents a call, in the gold the player counts.
 constexpr double kCallCost = 5;
 // The dealer's lines all start with a 7 right after the area code.
-constexpr std::size_t kDealerMarkAt = 3;
+constexpr std::size_t kDealerMarkAt = kAreaCodeLength;
 constexpr char kDealerMark = '7';
-
-template <std::size_t N>
-bool is_one_of(std::string_view text, const std::array<std::string_view, N>& texts) {
-    for (std::string_view candidate : texts)
-        if (text == candidate) return true;
-    return false;
-}
 
 // Fifty cents a try; the phone beeps when the player is short, but takes
 // the coin all the same.
@@ -55,7 +50,7 @@ Next pay_phone(Game& game) {
         std::optional<std::string> number = game.console.read_line("", false);
         if (!number) return Next::GameOver;
         s.dialed_number = *number;
-        if (is_one_of(std::string_view(s.dialed_number).substr(0, 3), kAreaCodes)) break;
+        if (is_one_of(std::string_view(s.dialed_number).substr(0, kAreaCodeLength), kAreaCodes)) break;
         tell(game, {{Colour::LightGrey, ""}, {"Invalid area code. Valid ones are 480,520,602 and 928.", 1}});
     }
 

@@ -107,7 +107,7 @@ Options parse_options(const std::vector<std::string_view>& arguments) {
                 options.seed = parse_seed(*value);
                 if (!options.seed)
                     return refuse("invalid value " + quoted(*value) + " for " + quoted(shown) +
-                                  ": a whole number from 0 to 4294967295");
+                                  ": a whole number from 0 to " + std::to_string(kLargestSeed));
                 break;
             case Key::Transcript: options.transcript = std::string(*value); break;
             case Key::Plain: options.plain = true; break;

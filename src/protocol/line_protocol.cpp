@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "protocol/json.hpp"
 
@@ -10,8 +11,8 @@ namespace {
 
 // The game's reals are whole; a whole one goes out as an integer.
 void append_number(std::string& out, double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-        out += std::to_string(static_cast<long long>(value));
+    if (const std::optional<long long> whole = as_integer(value)) {
+        out += std::to_string(*whole);
         return;
     }
     char digits[40];
@@ -31,43 +32,27 @@ void number_member(std::string& out, std::string_view name, double value) {
 }
 
 void append_state(std::string& out, const Game& game, const Step& step) {
-    const GameState& s = game.state;
     out += '{';
-    number_member(out, "room", s.room);
-    member(out, "title");
-    json::append_quoted(out, s.room >= 0 && s.room < static_cast<int>(game.world.rooms.size())
-                                 ? std::string_view(game.world.rooms[static_cast<std::size_t>(s.room)].title)
-                                 : std::string_view());
-    number_member(out, "hour", s.hour);
-    number_member(out, "turns", s.turn_count);
-    number_member(out, "score", s.score);
-    number_member(out, "experience", s.experience);
-    number_member(out, "level", s.level);
-    number_member(out, "hit_points", s.hit_points);
-    number_member(out, "max_hit_points", s.max_hit_points);
-    number_member(out, "magic_points", s.magic_points);
-    number_member(out, "max_magic_points", s.max_magic_points);
-    number_member(out, "gold", s.gold);
-    member(out, "inventory");
-    out += '[';
-    bool first = true;
-    for (int row = Row::FirstThing; row <= Row::Last; ++row) {
-        const int16_t place = s.object_location[row];
-        const char* how = place == Location::Carried ? "" : place == Location::Wielded ? " (wielded)"
-                          : place == Location::Worn  ? " (worn)"
-                                                     : nullptr;
-        if (how == nullptr) continue;
-        if (!first) out += ", ";
-        first = false;
-        json::append_quoted(out, object_name(game, row) + how);
-    }
-    out += ']';
-    member(out, "alignment");
-    json::append_quoted(out, s.alignment);
-    member(out, "over");
-    out += step.over ? "true" : "false";
-    member(out, "won");
-    out += step.won ? "true" : "false";
+    for_each_shown(game, step, [&out](std::string_view name, const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, double>) {
+            number_member(out, name, value);
+        } else if constexpr (std::is_same_v<Value, bool>) {
+            member(out, name);
+            out += value ? "true" : "false";
+        } else if constexpr (std::is_same_v<Value, std::string_view>) {
+            member(out, name);
+            json::append_quoted(out, value);
+        } else {
+            member(out, name);
+            out += '[';
+            for (const std::string& entry : value) {
+                if (out.back() != '[') out += ", ";
+                json::append_quoted(out, entry);
+            }
+            out += ']';
+        }
+    });
     out += '}';
 }
 

@@ -11,6 +11,7 @@
 #include "startup/save_format.hpp"
 #include "startup/startup.hpp"
 #include "turn/invariants.hpp"
+#include "turn/parser.hpp"
 #include "turn/turn_loop.hpp"
 
 namespace bluedot {
@@ -179,7 +180,7 @@ struct Hold {
     From from = From::Start;
     GameState state;
     std::mt19937 chance;
-    std::string exits_label = "Obvious exits: ";
+    std::string exits_label{kExitsLabel};
     int column = 0;
     bool won = false;
 };
@@ -554,9 +555,6 @@ namespace {
 // know, a thing that is not there, a one-letter command it does not know.
 constexpr std::string_view kRefusals[] = {"xyzzy xyzzy", "go xyzzy", "z"};
 
-// The verbs that take a way out as their thing.
-bool handler_moves(std::string_view verb) { return verb == "go" || verb == "enter"; }
-
 // The text a tried line showed after its own echo, and the state it left.
 struct Outcome {
     std::string text;
@@ -581,7 +579,6 @@ std::vector<std::string> Session::valid() {
     if (!player_->at_prompt()) return found;
     if (!tries_) tries_ = std::make_unique<Player>(0, nullptr);
     const Game& game = player_->game();
-    const GameState& s = game.state;
 
     // A line tried on the copy: what it showed after its own echo.
     auto tried = [&](std::string_view line) {
@@ -612,31 +609,26 @@ std::vector<std::string> Session::valid() {
     };
     for (std::string_view line : kRefusals) add_refusal(line);
 
-    auto near = [&](int row) {
-        const int16_t place = s.object_location[row];
-        return place == s.room || place == Location::Carried || place == Location::Wielded || place == Location::Worn;
-    };
-    auto exit_to = [&](int direction) { return game.world.exits[s.room][direction] > 0; };
     auto noun = [&](int row) { return game.world.objects[row].noun; };
     int far = 0;
     for (int row = Row::FirstThing; row <= Row::Last && far == 0; ++row)
-        if (!near(row) && !noun(row).empty()) far = row;
+        if (!in_view(game, row) && !noun(row).empty()) far = row;
 
     std::vector<std::string> lines;
     for (const char* one : {"l", "i", "?"}) lines.emplace_back(one);
     for (int direction = Row::North; direction <= Row::Down; ++direction)
-        if (exit_to(direction)) lines.emplace_back(1, noun(direction)[0]);
+        if (has_exit(game, direction)) lines.emplace_back(1, noun(direction)[0]);
     for (const char* own : {"help", "score", "inventory", "toggle", "save", "dial number", "quit"}) lines.emplace_back(own);
     for (int verb = 1; verb <= kVerbCount; ++verb) {
         const std::string& word = game.world.verbs[verb];
-        const bool moves = handler_moves(word);
+        const bool moves = verb_moves(word);
         // What this verb says to a thing that is not here, and, but for the
         // verbs that move, to a way out: its own refusals.
         if (far != 0) add_refusal(word + " " + noun(far));
         if (!moves) add_refusal(word + " " + noun(Row::North));
         for (int row = Row::North; row <= Row::Last; ++row) {
             const bool direction = row <= Row::Down;
-            if (direction ? !(moves && exit_to(row)) : !near(row)) continue;
+            if (direction ? !(moves && has_exit(game, row)) : !in_view(game, row)) continue;
             if (noun(row).empty() || noun(row).find(' ') != std::string::npos) continue;
             lines.push_back(word + " " + noun(row));
         }

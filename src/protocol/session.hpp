@@ -12,6 +12,8 @@
 // question, mid-fight) it is that same held turn with the lines typed since,
 // which are played again, unseen, before the new one.
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +23,7 @@
 
 #include "core/game.hpp"
 #include "files/files.hpp"
+#include "turn/status.hpp"
 
 namespace bluedot {
 
@@ -36,6 +39,40 @@ struct Step {
     bool over = false;
     bool won = false;
 };
+
+// What a program is shown of the game at each wait, the same through the
+// line protocol and the Python module: visit(name, value) for each, in this
+// order, with value a double, a std::string_view, the inventory's entries
+// (a std::vector<std::string>) or a bool.
+template <class Visit>
+void for_each_shown(const Game& game, const Step& step, Visit&& visit) {
+    const GameState& s = game.state;
+    visit("room", static_cast<double>(s.room));
+    visit("title", Room::is_room(s.room) ? std::string_view(game.world.rooms[static_cast<std::size_t>(s.room)].title)
+                                         : std::string_view());
+    visit("hour", s.hour);
+    visit("turns", static_cast<double>(s.turn_count));
+    visit("score", s.score);
+    visit("experience", s.experience);
+    visit("level", s.level);
+    visit("hit_points", static_cast<double>(s.hit_points));
+    visit("max_hit_points", static_cast<double>(s.max_hit_points));
+    visit("magic_points", static_cast<double>(s.magic_points));
+    visit("max_magic_points", static_cast<double>(s.max_magic_points));
+    visit("gold", s.gold);
+    visit("inventory", inventory_entries(game));
+    visit("alignment", std::string_view(s.alignment));
+    visit("over", step.over);
+    visit("won", step.won);
+}
+
+// The game's reals are whole, and a program gets a whole one as an integer;
+// empty for one that is not (or is too large to be held exactly).
+inline std::optional<long long> as_integer(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return static_cast<long long>(value);
+    return std::nullopt;
+}
 
 class Player;
 

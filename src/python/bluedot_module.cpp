@@ -3,8 +3,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cmath>
+#include <optional>
 #include <random>
+#include <type_traits>
 
 #include "protocol/session.hpp"
 
@@ -13,41 +14,25 @@ namespace py = pybind11;
 namespace bluedot {
 namespace {
 
-// The game's reals are whole, and go to Python as int, as JSON writes them.
+// A whole real goes to Python as int, as JSON writes it.
 py::object number(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return py::int_(static_cast<long long>(value));
+    if (const std::optional<long long> whole = as_integer(value)) return py::int_(*whole);
     return py::float_(value);
 }
 
 py::dict state_dict(const Game& game, const Step& step) {
-    const GameState& s = game.state;
     py::dict state;
-    state["room"] = py::int_(s.room);
-    state["title"] = s.room >= 0 && s.room < static_cast<int>(game.world.rooms.size())
-                         ? game.world.rooms[static_cast<std::size_t>(s.room)].title
-                         : std::string();
-    state["hour"] = number(s.hour);
-    state["turns"] = py::int_(s.turn_count);
-    state["score"] = number(s.score);
-    state["experience"] = number(s.experience);
-    state["level"] = number(s.level);
-    state["hit_points"] = py::int_(s.hit_points);
-    state["max_hit_points"] = py::int_(s.max_hit_points);
-    state["magic_points"] = py::int_(s.magic_points);
-    state["max_magic_points"] = py::int_(s.max_magic_points);
-    state["gold"] = number(s.gold);
-    py::list inventory;
-    for (int row = Row::FirstThing; row <= Row::Last; ++row) {
-        const int16_t place = s.object_location[row];
-        if (place == Location::Carried) inventory.append(object_name(game, row));
-        if (place == Location::Wielded) inventory.append(object_name(game, row) + " (wielded)");
-        if (place == Location::Worn) inventory.append(object_name(game, row) + " (worn)");
-    }
-    state["inventory"] = inventory;
-    state["alignment"] = s.alignment;
-    state["over"] = py::bool_(step.over);
-    state["won"] = py::bool_(step.won);
+    for_each_shown(game, step, [&state](const char* name, const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, double>)
+            state[name] = number(value);
+        else if constexpr (std::is_same_v<Value, bool>)
+            state[name] = py::bool_(value);
+        else if constexpr (std::is_same_v<Value, std::string_view>)
+            state[name] = std::string(value);
+        else
+            state[name] = value;
+    });
     return state;
 }
 

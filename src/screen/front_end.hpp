@@ -22,6 +22,8 @@ class FrontEnd {
 public:
     // Nanoseconds on a clock that only goes forward.
     using Nanos = std::int64_t;
+    static constexpr Nanos kNanosPerMilli = 1000000;
+    static constexpr Nanos kNanosPerSecond = 1000 * kNanosPerMilli;
 
     // How the front end's screen and keyboard are set up.
     struct Setup {

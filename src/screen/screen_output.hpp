@@ -103,7 +103,7 @@ private:
     std::vector<ShownLines*> listeners_;
     bool wrapping_ = false;  // the line ends because the screen wraps
     std::string bytes_;
-    int colour_ = 7;
+    int colour_ = colour_number(kFirstColour);
     int background_ = 0;
     int shown_colours_ = -1;  // background * 16 + foreground last sent (-1: none yet)
     int column_ = 0;

@@ -22,8 +22,6 @@ constexpr std::size_t kPipedLineBytes = 4 * kLongestLine;
 // During a pause piped lines are read ahead (to notice the end of input) up
 // to this many.
 constexpr std::size_t kPipedLinesAhead = 4096;
-constexpr FrontEnd::Nanos kNanosPerMilli = 1000000;
-constexpr FrontEnd::Nanos kNanosPerSecond = 1000 * kNanosPerMilli;
 // Where the transcript's notice is shown: light red, as the game's warnings.
 constexpr Colour kNoticeColour = Colour::LightRed;
 
@@ -85,7 +83,7 @@ FrontEnd::Setup kept(FrontEnd::Setup setup) {
 // ---- The two kinds of input ------------------------------------------------------
 
 void StreamConsole::Input::arm_clock(int seconds) {
-    console_.deadline_ = console_.front_.now() + static_cast<Nanos>(seconds) * kNanosPerSecond;
+    console_.deadline_ = console_.front_.now() + static_cast<Nanos>(seconds) * FrontEnd::kNanosPerSecond;
 }
 
 void StreamConsole::Input::disarm_clock() { console_.deadline_.reset(); }
@@ -134,7 +132,8 @@ void StreamConsole::restore() {
 void StreamConsole::warn_if_narrow() {
     const int width = front_.width();
     if (!screen_.style().control_sequences || width <= 0 || width >= kScreenColumns) return;
-    const std::string notice = "Laid out for 80 columns; this " + std::string(front_.screen_name()) + " is " +
+    const std::string notice = "Laid out for " + std::to_string(kScreenColumns) + " columns; this " +
+                               std::string(front_.screen_name()) + " is " +
                                std::to_string(width) + " wide. Press a key to play on.";
     for (const std::string& line : fit_words(notice, width)) print_line(line);
     wait_key();
@@ -211,7 +210,7 @@ std::optional<std::string> StreamConsole::read_command_line() {
 // clock, so a wake-up before either only waits again for what is left.
 StreamConsole::Ready StreamConsole::await(Wait wait) {
     std::optional<Nanos> until;
-    if (wait.moment_ms >= 0) until = front_.now() + static_cast<Nanos>(wait.moment_ms) * kNanosPerMilli;
+    if (wait.moment_ms >= 0) until = front_.now() + static_cast<Nanos>(wait.moment_ms) * FrontEnd::kNanosPerMilli;
     const bool by_clock = wait.clock && deadline_ && (!until || *deadline_ <= *until);
     if (by_clock) until = deadline_;
     switch (front_.wait_until(wait.input, until)) {

@@ -1,6 +1,8 @@
 #include "startup/save_format.hpp"
 
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <type_traits>
 
 #include "console/console.hpp"
@@ -53,6 +55,9 @@ constexpr Line kLines[] = {
     {"dog_follows", Kind::Real},
 };
 
+// The lines above and one for each object row's location make the file.
+static_assert(std::size(kLines) + Row::Last == kSaveFileLines);
+
 // visit(name, field, kind) for each line in order: the lines above, then
 // the location of every object row.
 template <class State, class Visit>
@@ -97,13 +102,20 @@ std::optional<long long> parse_whole(std::string_view text) {
     return negative ? -value : value;
 }
 
-const char* expectation(Kind kind) {
+std::string expectation(Kind kind) {
     switch (kind) {
-        case Kind::Whole16: return "a whole number from -32768 to 32767";
-        case Kind::Room: return "a room from 1 to 50";
-        case Kind::ObjectRow: return "an object row from 0 to 43";
-        default: return "a whole number of at most 15 digits";
+        case Kind::Whole16:
+            return "a whole number from " + std::to_string(INT16_MIN) + " to " + std::to_string(INT16_MAX);
+        case Kind::Room: return "a room from 1 to " + std::to_string(Room::Last);
+        case Kind::ObjectRow:
+            return "an object row from " + std::to_string(Row::None) + " to " + std::to_string(Row::Last);
+        default: return "a whole number of at most " + std::to_string(kMostDigits) + " digits";
     }
+}
+
+// What is wrong with one line of the file, by its number (from 1) and name.
+std::string line_error(std::size_t number, std::string_view name, std::string_view what) {
+    return "Save file line " + std::to_string(number) + " (" + std::string(name) + "): " + std::string(what);
 }
 
 bool in_range(long long value, Kind kind) {
@@ -143,6 +155,12 @@ std::vector<std::string> save_lines(const GameState& state) {
     return lines;
 }
 
+std::string save_field_error(std::string_view field, std::string_view what) {
+    std::size_t number = 1;
+    while (number <= std::size(kLines) && kLines[number - 1].field != field) ++number;
+    return line_error(number, field, what);
+}
+
 std::optional<std::string> read_save(std::string_view text, GameState& state) {
     const std::vector<std::string_view> lines = split_lines(text);
     GameState loaded = state;
@@ -161,7 +179,7 @@ std::optional<std::string> read_save(std::string_view text, GameState& state) {
         } else {
             const std::optional<long long> value = parse_whole(line);
             if (!value || !in_range(*value, kind)) {
-                error = "Save file line " + std::to_string(number) + " (" + name + "): not " + expectation(kind);
+                error = line_error(number, name, "not " + expectation(kind));
                 return;
             }
             field = static_cast<std::decay_t<decltype(field)>>(*value);

@@ -25,4 +25,8 @@ std::vector<std::string> save_lines(const GameState& state);
 // value the game cannot use), and the state is left as it was.
 std::optional<std::string> read_save(std::string_view text, GameState& state);
 
+// What is wrong with the value of a field the file holds, as the reader says
+// it of a line ("Save file line 24 (player_name): " and what).
+std::string save_field_error(std::string_view field, std::string_view what);
+
 }  // namespace bluedot

@@ -103,11 +103,11 @@ Next start_up(Game& game) {
     game.console.clear_screen();
     if (auto error = load_world(game)) return fatal_stop(game, *error);
     set_program_start_values(game.state, game.world);
-    game.exits_label = "Obvious exits: ";
+    game.exits_label = kExitsLabel;
     // Kept as the game has it: a second clear of the cleared screen, and the
-    // 50 gold of the start values given again.
+    // starting gold of the start values given again.
     game.console.clear_screen();
-    game.state.gold = 50;
+    game.state.gold = kStartingGold;
     auto answer = saved_game_question(game);
     if (!answer) return Next::GameOver;
     if (*answer == "y") return load_game(game);

@@ -14,7 +14,7 @@ namespace bluedot {
 namespace {
 
 constexpr std::size_t kReadChunk = 4096;
-constexpr std::int64_t kNanosPerSecond = 1000000000;
+constexpr std::int64_t kNanosPerSecond = FrontEnd::kNanosPerSecond;
 constexpr std::int64_t kNanosPerMicro = 1000;
 // A wait the kernel is asked for may end late: Linux allows a thousandth of
 // its length (5 ms on a pause 5) on top of the timer slack of 50 µs, and

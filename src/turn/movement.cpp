@@ -21,8 +21,7 @@ Next run_over(Game& game) {
 
 Next old_man_blocks(Game& game) {
     say(game, Colour::LightGrey, "The Old Man stops you.");
-    speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.");
-    pause(game, 1);
+    speech(game, "Old Man says,'", "Hey, I know you! You're that punk kid Annie warned me about.", 1);
     return Next::NextCommand;
 }
 
@@ -31,8 +30,7 @@ Next old_man_blocks(Game& game) {
 // gets one.
 Next punk_blocks(Game& game) {
     say(game, Colour::LightGrey, "The punk stops you!", 1);
-    speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!");
-    pause(game, 1);
+    speech(game, "Punk says,'", "Man, fuck you! What's your big problem, dick head?!", 1);
     return Next::NextCommand;
 }
 
@@ -43,12 +41,12 @@ Next go_handler(Game& game) {
     const int direction = s.command.object;
     if (direction < Row::North || direction > Row::Down) return answer(game, "You can't go that way.");
     const int target = game.world.exits[s.room][direction];
-    if (target == 0) return answer(game, "You can't go that way.");
-    if (direction == Row::North && location(game, Row::Jock) == s.room) return jock_blocks(game);
+    if (!has_exit(game, direction)) return answer(game, "You can't go that way.");
+    if (direction == Row::North && is_here(game, Row::Jock)) return jock_blocks(game);
     if (s.room == Room::Crosswalk && roll_die(game, 10) >= 8) return run_over(game);
-    if (s.room == Room::NorthByPets && direction == Row::West && location(game, Row::OldMan) == s.room)
+    if (s.room == Room::NorthByPets && direction == Row::West && is_here(game, Row::OldMan))
         return old_man_blocks(game);
-    if (s.room == Room::FredsMart && direction == Row::West && location(game, Row::Punk) == s.room)
+    if (s.room == Room::FredsMart && direction == Row::West && is_here(game, Row::Punk))
         return punk_blocks(game);
     s.room = static_cast<int16_t>(target);
     say(game, Colour::White, "You move ", direction, "...", 1);

@@ -18,12 +18,6 @@ namespace {
 
 using Handler = Next (*)(Game&);
 
-bool is_one_of(const std::string& line, std::initializer_list<const char*> spellings) {
-    for (const char* spelling : spellings)
-        if (line == spelling) return true;
-    return false;
-}
-
 // How many bytes the line's first character takes: a key outside plain
 // ASCII reaches the game as several bytes of UTF-8, yet it is one character
 // on the screen and one letter to the player.
@@ -197,6 +191,12 @@ Next quit_game(Game& game) {
     game.console.clear_screen();
     tell(game, {{Colour::LightGrey, "Thanks for playing! :)"}, {Colour::LightGreen, kContactAddress, 5}});
     return Next::GameOver;
+}
+
+bool verb_moves(std::string_view verb) {
+    for (const VerbHandler& entry : kVerbHandlers)
+        if (entry.word == verb) return entry.handler == go_handler;
+    return false;
 }
 
 Next say_refusal(Game& game) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "core/say.hpp"
 
 namespace bluedot {
@@ -13,5 +15,8 @@ Next parse_command(Game& game);
 Next quit_game(Game& game);
 // The verbs whose replies are always the same refusal.
 Next say_refusal(Game& game);
+// Whether the verb of that word moves the player (go, enter): its thing is
+// a way out.
+bool verb_moves(std::string_view verb);
 
 }  // namespace bluedot

@@ -17,17 +17,30 @@ Next show_score(Game& game) {
     return Next::NextCommand;
 }
 
+const char* held_mark(int16_t code) {
+    switch (code) {
+        case Location::Carried: return "";
+        case Location::Wielded: return " (wielded)";
+        case Location::Worn: return " (worn)";
+        default: return nullptr;
+    }
+}
+
+std::vector<std::string> inventory_entries(const Game& game) {
+    std::vector<std::string> entries;
+    for (int row = Row::FirstThing; row <= Row::Last; ++row)
+        if (const char* mark = held_mark(game.state.object_location[row])) entries.push_back(object_name(game, row) + mark);
+    return entries;
+}
+
 Next show_inventory(Game& game) {
     GameState& s = game.state;
-    auto held = [](int16_t code) {
-        return code == Location::Carried || code == Location::Wielded || code == Location::Worn;
-    };
     // Kept as the game has it: the count the verbs keep as things are taken,
     // dropped, sold and eaten is thrown away and made again here from where
     // everything is, so the inventory puts right a count that went astray.
     s.items_carried = 0;
     for (int row = Row::FirstThing; row <= Row::Last; ++row)
-        if (held(location(game, row))) s.items_carried += 1;
+        if (Location::is_held(location(game, row))) s.items_carried += 1;
     if (s.items_carried == 0) {
         print(game, "Alas, you are empty handed.");
         return Next::NextCommand;
@@ -35,13 +48,14 @@ Next show_inventory(Game& game) {
     tell(game, {Said::figure("You are carrying", Colour::DarkGrey, s.items_carried), {Colour::LightGrey, "items."}});
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
         const std::string& name = object_name(game, row);
-        switch (location(game, row)) {
+        const int16_t place = location(game, row);
+        switch (place) {
             case Location::Carried: tell(game, {Said::open(Colour::LightGrey, "  "), {name}}); break;
             case Location::Wielded:
-                tell(game, {Said::open(Colour::LightCyan, "  "), Said::open(name), {Colour::LightRed, " (wielded)"}});
+                tell(game, {Said::open(Colour::LightCyan, "  "), Said::open(name), {Colour::LightRed, held_mark(place)}});
                 break;
             case Location::Worn:
-                tell(game, {Said::open(Colour::LightGreen, "  "), Said::open(name), {Colour::Magenta, " (worn)"}});
+                tell(game, {Said::open(Colour::LightGreen, "  "), Said::open(name), {Colour::Magenta, held_mark(place)}});
                 break;
             default: break;
         }

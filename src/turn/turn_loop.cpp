@@ -10,14 +10,14 @@ namespace {
 void show_exits(Game& game) {
     tell(game, {Said::open(Colour::Brown, "<"), Said::colour(Colour::LightGrey)});
     for (int direction = Row::North; direction <= Row::Down; ++direction)
-        if (game.world.exits[game.state.room][direction] > 0)
+        if (has_exit(game, direction))
             tell(game, {Said::open(Colour::White, "   "), Said::open(object_name(game, direction))});
     tell(game, {{Colour::Brown, "   >"}, {Colour::LightGrey, ""}});
 }
 
 void show_objects(Game& game) {
     for (int row = Row::FirstThing; row <= Row::Last; ++row) {
-        if (location(game, row) != game.state.room) continue;
+        if (!is_here(game, row)) continue;
         tell(game, {Said::open(Colour::DarkGrey, object_name(game, row)), {"."}});
     }
 }
@@ -26,20 +26,19 @@ void show_objects(Game& game) {
 // beside him with the gun in hand.
 bool uncle_fred_event(Game& game) {
     GameState& s = game.state;
-    if (!(s.room == location(game, Row::Fred) && s.gun_lesson == 0 &&
+    if (!(is_here(game, Row::Fred) && s.gun_lesson == 0 &&
           location(game, Row::PricingGun) == Location::Carried))
         return false;
     s.gun_lesson = 1;
     say(game, Colour::LightGrey, "Uncle Fred looks at your pricing gun.", 1);
-    speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.");
-    pause(game, 2);
+    speech(game, "He says,'", "A pricing gun, eh? Those are easy enough to operate.", 2);
     say(game, "Fred takes the pricing gun and shows you how to use it.", 1);
     return true;
 }
 
 void dog_event(Game& game) {
     GameState& s = game.state;
-    if (s.dog_follows == 0 && s.room == location(game, Row::Dog) &&
+    if (s.dog_follows == 0 && is_here(game, Row::Dog) &&
         location(game, Row::TurkeySandwich) == Location::Carried) {
         s.dog_follows = 1;
         print(game, "The dog sniffs your sandwhich.");
@@ -49,8 +48,7 @@ void dog_event(Game& game) {
 
 void stoned_event(Game& game) {
     GameState& s = game.state;
-    if (s.stoned != 1) return;
-    if (roll_die(game, 35) > 25) {
+    if (stoned_head_spins(game)) {
         say(game, "Man, you feel stoned off your feet!", 1);
         say(game, "'Elephant power!!!'", 1);
         say(game, "You hop around on all fours!", 1);
@@ -100,7 +98,7 @@ Next show_room(Game& game) {
     }
     show_exits(game);
     if (s.room == Room::OutsideMall) say(game, Colour::Yellow, "Type 'toggle' to toggle funky display on or off");
-    if ((s.room == Room::ByBerkys || s.room == Room::InsideBerkys) && s.sign_egged == 1)
+    if (Room::at_berkys(s.room) && s.sign_egged == 1)
         print(game, "There are eggs splattered all over the sign here.");
     show_objects(game);
     return Next::NextCommand;
@@ -116,7 +114,7 @@ Next next_command(Game& game) {
     dog_event(game);
     for (std::string& word : s.command.words) word.clear();
     add16(s.turn_count, 1);
-    if (s.turn_count >= 60) {
+    if (s.turn_count >= kCommandsPerHour) {
         colour(game, Colour::LightRed);
         s.turn_count = 0;
         if (clock_tick(game) == Next::GameOver) return Next::GameOver;

@@ -14,7 +14,7 @@ Next eat(Game& game) {
     }
     if (row == Row::TurkeySandwich && in_hand) {
         tell(game, {{"You eat a bit of the sandwhich.", 1}, {"Your wounds heal somewhat.", 1}});
-        add16(s.hit_points, 10);
+        add16(s.hit_points, kSandwichBite);
         return Next::NextCommand;
     }
     // Rotten eggs hurt, but it takes a fight to die of it.
@@ -49,8 +49,7 @@ Next drink(Game& game) {
     const int row = s.command.object;
     if (row == Row::CherrySlurpie && location(game, row) == Location::Carried) {
         tell(game, {{"You drink a bit from the slurpie.", 1}, {"The cherry flavor is one of your favorites!", 1}});
-        s.hit_points = s.max_hit_points;
-        s.magic_points = s.max_magic_points;
+        restore_strength(s);
         return Next::NextCommand;
     }
     tell(game, {{"You can't drink that, man!", 1}});

@@ -12,8 +12,7 @@ void no_effect(GameState&) {}
 // Center Court's plants are the right kind: they heal, and they stone.
 void eat_the_plants(GameState& s) {
     s.funky_display = 1;
-    s.hit_points = s.max_hit_points;
-    s.magic_points = s.max_magic_points;
+    restore_strength(s);
     s.stoned = 1;
 }
 void coins_from_the_fountain(GameState& s) { s.gold += 3; }
@@ -167,12 +166,6 @@ bool matches(const Phrase& phrase, int room, const std::string& line) {
     return false;
 }
 
-bool in_view(Game& game, int row) {
-    const int16_t code = location(game, row);
-    return code == Location::Carried || code == Location::Wielded || code == Location::Worn ||
-           code == game.state.room;
-}
-
 Next carried_list(Game& game, int character) {
     say(game, "The ", character, " is carrying:");
     bool any = false;
@@ -213,7 +206,7 @@ Next examine(Game& game) {
         print(game, "You can't examine that here (or you don't see it).");
         return Next::NextCommand;
     }
-    if (s.stoned == 1 && roll_die(game, 35) > 25) return too_stoned(game);
+    if (stoned_head_spins(game)) return too_stoned(game);
     for (const Phrase& phrase : phrases()) {
         if (!matches(phrase, s.room, s.command.line)) continue;
         tell(game, phrase.answer);

@@ -23,13 +23,6 @@ constexpr std::array wieldable{
     Row::SurgeProtector, Row::Chicken,    Row::MetalCrowbar, Row::Pistol, Row::MetalDetector,
 };
 
-template <std::size_t N>
-bool listed(const std::array<int, N>& rows, int row) {
-    for (int listed_row : rows)
-        if (listed_row == row) return true;
-    return false;
-}
-
 // Directions, characters, the crowbar and the detector: nothing a hand can
 // close around. The Globe and the Drugie's three things are the exceptions
 // above the characters.
@@ -44,7 +37,7 @@ bool never_pickable(int row) {
 Next get_object(Game& game) {
     GameState& s = game.state;
     const int row = s.command.object;
-    if (location(game, row) == s.room && listed(takeable, row) && s.items_carried < kCarryLimit) {
+    if (is_here(game, row) && is_one_of(row, takeable) && s.items_carried < kCarryLimit) {
         s.items_carried += 1;
         location(game, row) = Location::Carried;
         return answer(game, "Taken.");
@@ -71,7 +64,7 @@ Next drop_object(Game& game) {
 Next wield_object(Game& game) {
     GameState& s = game.state;
     const int row = s.command.object;
-    if (location(game, row) == Location::Carried && s.wielding == 0 && listed(wieldable, row)) {
+    if (location(game, row) == Location::Carried && s.wielding == 0 && is_one_of(row, wieldable)) {
         s.wielding = 1;
         location(game, row) = Location::Wielded;
         print(game, "Feels ackward, but ok...");
@@ -105,7 +98,7 @@ Next unwield_object(Game& game) {
 Next wear_object(Game& game) {
     GameState& s = game.state;
     const int row = s.command.object;
-    if (location(game, row) == Location::Carried && listed(kWearable, row)) {
+    if (location(game, row) == Location::Carried && is_one_of(row, kWearable)) {
         location(game, row) = Location::Worn;
         s.armor = worn_armor(s);
         print(game, "A bit ackward, but ok...");

@@ -7,8 +7,6 @@
 namespace bluedot {
 namespace {
 
-bool here(Game& game, int character) { return location(game, character) == game.state.room; }
-bool at_freds(const GameState& s) { return s.room == Room::FredsMart || s.room == Room::FredsCounter; }
 bool at_video_stop(const GameState& s) { return s.room == Room::VideoStop || s.room == Room::VideoStopCounter; }
 
 // The store's own goods: the stores sell them and never buy them back.
@@ -52,7 +50,7 @@ const FredsFood* freds_food(int row) {
 std::optional<Next> buy_drugs(Game& game) {
     GameState& s = game.state;
     const bool sally_dead = location(game, Row::Sally) == Location::Killed;
-    if (here(game, Row::Drugie) && s.drugie_deal_done == 0 && !sally_dead) {
+    if (is_here(game, Row::Drugie) && s.drugie_deal_done == 0 && !sally_dead) {
         tell(game, {{"Drugie says,'I can sell you a few...you know...rocks, but you're gonna have"},
                     {"to beat me up for a better price!'", 1},
                     {"Drugie says,'Look man, I'm not Santa Claus or nothing!'", 1},
@@ -60,7 +58,7 @@ std::optional<Next> buy_drugs(Game& game) {
         return Next::NextCommand;
     }
     // The drugs stay in his pocket for now; he has them sent on by phone.
-    if (here(game, Row::Drugie) && s.drugie_deal_done == 0 && sally_dead) {
+    if (is_here(game, Row::Drugie) && s.drugie_deal_done == 0 && sally_dead) {
         s.drugie_deal_done = 1;
         tell(game, {{"Drugie says,'Cool, man! Great going!'", 1},
                     {"Drugie hands you some rocks for a quick blow job behind the dumpster.", 1},
@@ -68,37 +66,37 @@ std::optional<Next> buy_drugs(Game& game) {
                     {"Drugie walks away, smiling to himself deep inside.", 1}});
         return Next::NextCommand;
     }
-    if (here(game, Row::Sally)) {
+    if (is_here(game, Row::Sally)) {
         tell(game, {{"Sally whispers,'Hey! You want drugs? Go buy it from the drugie across"},
                     {"the way! He'll sell 'em to you!"}});
         return Next::NextCommand;
     }
-    if (here(game, Row::John)) {
+    if (is_here(game, Row::John)) {
         tell(game, {{"John smirks.", 1}, {"'Man, fuck your ass!'", 1}, {"John throws you out of Video Stop!", 1}});
         s.room = Room::NorthByPets;
         return Next::ShowRoom;
     }
-    if (here(game, Row::Fred)) {
+    if (is_here(game, Row::Fred)) {
         tell(game, {{"Fred screams at you!", 1},
                     {"'What the FUCK man! Are you stupid or somethin'?!", 1},
                     {"Get your fuckin' brain back in that head o' yours, man!'", 1}});
         return Next::NextCommand;
     }
-    if (!at_video_stop(s) && !at_freds(s)) return answer(game, "Your offer to buy is refused!", 1);
+    if (!at_video_stop(s) && !Room::at_freds(s.room)) return answer(game, "Your offer to buy is refused!", 1);
     return std::nullopt;
 }
 
 // Fred's food, to the nephew who has none of it in hand.
 std::optional<Next> buy_food(Game& game, const FredsFood& food) {
     GameState& s = game.state;
-    if (location(game, food.row) != Location::Carried && at_freds(s)) {
+    if (location(game, food.row) != Location::Carried && Room::at_freds(s.room)) {
         s.gold -= food.price;
         location(game, food.row) = Location::Carried;
         tell(game, food.bought);
         s.items_carried += 1;
         return Next::NextCommand;
     }
-    if (food.row == Row::CherrySlurpie && !at_freds(s)) {
+    if (food.row == Row::CherrySlurpie && !Room::at_freds(s.room)) {
         tell(game, {{"Only Fred's sells those!", 1}, {"Go to Fred's and maybe we'll have a deal!"}});
         return Next::NextCommand;
     }
@@ -109,13 +107,13 @@ std::optional<Next> buy_food(Game& game, const FredsFood& food) {
 // plenty, laughs at the offer.
 Next sell_drugs(Game& game) {
     GameState& s = game.state;
-    if (here(game, Row::Drugie)) {
+    if (is_here(game, Row::Drugie)) {
         tell(game, {{"Drugie laughs at you.", 1}, {"'Man, what kind of fool do you take me for?'", 1}, {"'Get lost, punk!'", 1}});
         return Next::NextCommand;
     }
     // Kept as the game has it: Sally pays whether the drugs are in hand or
     // not, and the count of things carried drops all the same.
-    if (here(game, Row::Sally)) {
+    if (is_here(game, Row::Sally)) {
         tell(game, {{"Sally whispers,'I'll give you 100 for those.'", 1}});
         location(game, Row::Drugs) = Location::held_by(Row::Sally);
         s.items_carried -= 1;
@@ -125,7 +123,7 @@ Next sell_drugs(Game& game) {
                     {"Your brother will be so proud of you!", 1}});
         return Next::NextCommand;
     }
-    if (here(game, Row::John)) {
+    if (is_here(game, Row::John)) {
         tell(game, {{"John frowns."},
                     {"'What the fuck, bitch?!'", 1},
                     {"John calls the cops on your ass!", 1},
@@ -159,7 +157,7 @@ Next sell_at_video_stop(Game& game, int row) {
 // Fred buys his own food back, from a nephew who has it in hand.
 std::optional<Next> sell_food(Game& game, const FredsFood& food) {
     GameState& s = game.state;
-    if (location(game, food.row) != Location::Carried || !at_freds(s)) return std::nullopt;
+    if (location(game, food.row) != Location::Carried || !Room::at_freds(s.room)) return std::nullopt;
     s.gold += food.buy_back;
     location(game, food.row) = Location::held_by(Row::Fred);
     s.items_carried -= 1;

@@ -7,7 +7,7 @@ namespace {
 // An object is at hand when it is in the player's hands or on the floor
 // right here.
 bool at_hand(Game& game, int row) {
-    return location(game, row) == game.state.room || location(game, row) == Location::Carried;
+    return is_here(game, row) || location(game, row) == Location::Carried;
 }
 
 bool inside_video_stop(int room) { return room >= Room::VideoStop && room <= Room::VideoStopBackRoom; }
@@ -55,7 +55,7 @@ Next use_pricing_gun(Game& game) {
 
 Next use_eggs(Game& game) {
     GameState& s = game.state;
-    if (s.room == Room::ByBerkys || s.room == Room::InsideBerkys) {
+    if (Room::at_berkys(s.room)) {
         s.sign_egged = 1;
         s.score += 25;
         print(game, "Man, you hate Berky's!");
@@ -88,7 +88,7 @@ Next use_metal_detector(Game& game) {
         return Next::NextCommand;
     }
     // Fred's Mart floor pays every time.
-    if (s.room == Room::FredsMart || s.room == Room::FredsCounter) {
+    if (Room::at_freds(s.room)) {
         say(game, "Yes! You found some gold!", 1);
         s.gold += 50;
         return Next::NextCommand;
@@ -108,14 +108,13 @@ Next use_object(Game& game) {
     if (row == Row::CherrySlurpie) {
         print(game, "You drink from the slurpie...");
         print(game, "You feel better!");
-        s.hit_points = s.max_hit_points;
-        s.magic_points = s.max_magic_points;
+        restore_strength(s);
         return Next::NextCommand;
     }
     if (row == Row::TurkeySandwich) {
         // A bite heals past the maximum; nothing holds hit points down.
         print(game, "You eat a bit of the sandwhich.");
-        add16(s.hit_points, 10);
+        add16(s.hit_points, kSandwichBite);
         return Next::NextCommand;
     }
     if (row == Row::Stapler) {

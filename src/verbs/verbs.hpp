@@ -3,6 +3,9 @@
 
 namespace bluedot {
 
+// The hit points a bite of the sandwich gives, eaten or used.
+inline constexpr int kSandwichBite = 10;
+
 // Taking, dropping, wielding and wearing
 Next get_object(Game& game);
 Next drop_object(Game& game);

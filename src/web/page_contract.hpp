@@ -7,9 +7,13 @@
 // the game is compiled with.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "console/console.hpp"
+#include "core/random.hpp"
+#include "files/file_names.hpp"
+#include "screen/escapes.hpp"
 #include "screen/front_end.hpp"
 #include "screen/key_decoder.hpp"
 
@@ -50,6 +54,30 @@ inline constexpr KeyBytes kKeyBytes[] = {
     {"ArrowRight", keys::kRight}, {"ArrowLeft", keys::kLeft},    {"Home", keys::kHome},
     {"End", keys::kEnd},
 };
+
+// The bytes of the two control keys the page itself types or drops: the end
+// of the input, which a page never has, and the line's erase.
+inline constexpr std::string_view kEndOfInput = keys::kCtrlD;
+inline constexpr std::string_view kEraseLine = keys::kCtrlU;
+
+// The colour of the game's text until it sets one, and of the screen's
+// cursor.
+inline constexpr int kTextColour = colour_number(kFirstColour);
+
+// The game's colour (0..7) that the screen shows for each of the terminal's
+// eight plain colours, in the terminal's order: the colour sequences the game
+// writes (escapes.hpp), read backwards.
+constexpr int game_colour_of_terminal(int terminal) {
+    for (int game = 0; game < 8; ++game)
+        if (escapes::kForeground[game] == 30 + terminal) return game;
+    return 0;
+}
+
+// What ends the name of every save file.
+inline constexpr std::string_view kSaveSuffix = bluedot::kSaveSuffix;
+
+// The largest seed ?seed= takes, as --seed does.
+inline constexpr std::uint32_t kLargestSeed = bluedot::kLargestSeed;
 
 // The game's screen, which never changes its size.
 inline constexpr int kColumns = kScreenColumns;

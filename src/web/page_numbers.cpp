@@ -63,6 +63,22 @@ std::string module() {
     out += "export const KEY_BYTES = Object.freeze({\n";
     for (const page::KeyBytes& key : page::kKeyBytes) out += "  " + std::string(key.key) + ": " + quoted(key.bytes) + ",\n";
     out += "});\n\n";
+    out += "// The bytes of the keys the page types itself or drops: the end of the\n"
+           "// input (a page has none) and the erase of the line.\n";
+    out += "export const END_OF_INPUT = " + quoted(page::kEndOfInput) + ";\n";
+    out += "export const ERASE_LINE = " + quoted(page::kEraseLine) + ";\n\n";
+    out += "// The colour of the game's text until it sets one.\n";
+    out += "export const TEXT_COLOUR = " + std::to_string(page::kTextColour) + ";\n\n";
+    out += "// The game's colour for each of the terminal's eight plain colours, in the\n"
+           "// terminal's order (red before blue); +8 for the bright ones.\n";
+    out += "export const GAME_COLOUR_OF_TERMINAL = Object.freeze([";
+    for (int terminal = 0; terminal < 8; ++terminal)
+        out += (terminal == 0 ? "" : ", ") + std::to_string(page::game_colour_of_terminal(terminal));
+    out += "]);\n\n";
+    out += "// What ends the name of every save file.\n";
+    out += "export const SAVE_SUFFIX = " + quoted(page::kSaveSuffix) + ";\n\n";
+    out += "// The largest seed the game takes.\n";
+    out += "export const LARGEST_SEED = " + std::to_string(page::kLargestSeed) + ";\n\n";
     out += "// The game's screen, which never changes its size.\n";
     out += "export const SCREEN_COLUMNS = " + std::to_string(page::kColumns) + ";\n";
     out += "export const SCREEN_ROWS = " + std::to_string(page::kRows) + ";\n";

@@ -31,9 +31,10 @@ EMSCRIPTEN_KEEPALIVE int check_save(const char* bytes, int length) {
     // length too, in the browser's files.
     const bluedot::BrowserFiles files;
     if (bluedot::refused_as_save_name(state.player_name, files)) {
-        result = bluedot::is_plain_file_name(state.player_name) && !files.refuses_name(state.player_name)
-                     ? "Save file line 24 (player_name): a name too long for a save file's name"
-                     : "Save file line 24 (player_name): not a name a save file can have";
+        result = bluedot::save_field_error("player_name", bluedot::is_plain_file_name(state.player_name) &&
+                                                                  !files.refuses_name(state.player_name)
+                                                              ? "a name too long for a save file's name"
+                                                              : "not a name a save file can have");
         return 0;
     }
     result = state.player_name;

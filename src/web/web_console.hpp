@@ -56,7 +56,7 @@ private:
     // colour, each run led by its marker (see log_line).
     std::string line_;
     int run_ = -1;
-    int colour_ = 7;  // of the last character
+    int colour_ = colour_number(kFirstColour);  // of the last character
     bool typed_ = false;
     // The game's text as the terminal's transcript has it, gathered here
     // between two waits and then handed to the page: the transcript's one

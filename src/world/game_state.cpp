@@ -5,7 +5,7 @@ namespace bluedot {
 void set_program_start_values(GameState& state, const WorldData& world) {
     state = GameState();
     state.object_location = world.initial_locations;
-    state.gold = 50;
+    state.gold = kStartingGold;
 }
 
 void set_new_game_values(GameState& state) {

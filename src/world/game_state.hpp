@@ -154,9 +154,18 @@ inline int16_t saturate16(double value) {
 inline void set16(int16_t& field, double value) { field = saturate16(value); }
 inline void add16(int16_t& field, double delta) { field = saturate16(static_cast<double>(field) + delta); }
 
+// The gold in the player's pocket when the program starts.
+inline constexpr double kStartingGold = 50;
+
+// Full strength: hit points and magic points back to their maximum.
+inline void restore_strength(GameState& state) {
+    state.hit_points = state.max_hit_points;
+    state.magic_points = state.max_magic_points;
+}
+
 // The values every field has when the program starts, before the saved-game
 // question: all zero and empty, the objects where the world puts them, and
-// 50 gold.
+// the starting gold.
 void set_program_start_values(GameState& state, const WorldData& world);
 
 // The new-game values, in the order a new game sets them.

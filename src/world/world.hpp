@@ -136,6 +136,10 @@ inline constexpr int FredsCounter = named_room(50, "At the front counter (in Fre
 
 inline constexpr int Last = WorldLayout::kRooms;
 inline constexpr bool is_room(int code) { return code >= 1 && code <= Last; }
+// Fred's Mart, by the slurpie machine or at the counter.
+inline constexpr bool at_freds(int room) { return room == FredsMart || room == FredsCounter; }
+// Berky's, inside or by the sign outside.
+inline constexpr bool at_berkys(int room) { return room == ByBerkys || room == InsideBerkys; }
 }  // namespace Room
 
 // Where an object is: a room number, or one of these codes.
@@ -147,6 +151,8 @@ inline constexpr int16_t Worn = 205;
 inline constexpr int16_t Killed = 998;
 inline constexpr int16_t HeldBase = 1000;
 inline constexpr int16_t held_by(int character_row) { return static_cast<int16_t>(HeldBase + character_row); }
+// On the player: in the hands, wielded or worn.
+inline constexpr bool is_held(int16_t code) { return code == Carried || code == Wielded || code == Worn; }
 }  // namespace Location
 
 inline constexpr int kVerbCount = WorldLayout::kVerbs;

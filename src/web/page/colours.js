@@ -1,3 +1,5 @@
+import { GAME_COLOUR_OF_TERMINAL, TEXT_COLOUR } from './numbers.js';
+
 // The game's 16 colours, by the game's own numbers (0 black, 1 blue ... 7
 // light grey, 8 dark grey ... 15 white), in two palettes: the VGA's, and one
 // where every colour the game writes text in is at least 7:1 on black, each
@@ -9,14 +11,13 @@ export const PALETTES = Object.freeze({
                            '#969696', '#b4b4ff', '#55ff55', '#55ffff', '#ff9999', '#ff99ff', '#ffff55', '#ffffff']),
 });
 
-// xterm's ANSI colours in its own order (red before blue): the game's colour
-// for each of xterm's 16.
+// xterm's ANSI colours in its own order (red before blue); the game's colour
+// for each is GAME_COLOUR_OF_TERMINAL's, +8 for the bright ones.
 const XTERM_NAMES = ['black', 'red', 'green', 'yellow', 'blue', 'magenta', 'cyan', 'white'];
-const GAME_OF_ANSI = [0, 4, 2, 6, 1, 5, 3, 7];
 
 // The palette as xterm.js takes it, on true black.
 export function xtermTheme(palette) {
-  const grey = palette[7];
+  const grey = palette[TEXT_COLOUR];
   const theme = {
     background: '#000000',
     foreground: grey,
@@ -29,8 +30,8 @@ export function xtermTheme(palette) {
     scrollbarSliderActiveBackground: 'rgba(170, 170, 170, 0.5)',
   };
   XTERM_NAMES.forEach((name, ansi) => {
-    theme[name] = palette[GAME_OF_ANSI[ansi]];
-    theme['bright' + name[0].toUpperCase() + name.slice(1)] = palette[GAME_OF_ANSI[ansi] + 8];
+    theme[name] = palette[GAME_COLOUR_OF_TERMINAL[ansi]];
+    theme['bright' + name[0].toUpperCase() + name.slice(1)] = palette[GAME_COLOUR_OF_TERMINAL[ansi] + 8];
   });
   return theme;
 }

@@ -10,6 +10,8 @@
 // their games, and the tab that played last is the one whose game is
 // offered. It is kept apart from the saves (in the browser's database, not
 // with them), so it is never listed, downloaded or loaded as a save.
+import { bytesToText } from './saves.js';
+
 // The first line of an entry: its format, and the game that wrote it. A
 // journal only replays in the very game that recorded it.
 const FORMAT = 'Blue Dot Markdown game in progress, format 1';
@@ -56,11 +58,7 @@ export class Journal {
   }
 
   read(bytes) {
-    let chunk = String.fromCharCode(KEYS_READ);
-    for (let at = 0; at < bytes.length; at += 4096) {
-      chunk += String.fromCharCode.apply(null, bytes.subarray(at, at + 4096));
-    }
-    this.text += chunk;
+    this.text += String.fromCharCode(KEYS_READ) + bytesToText(bytes);
   }
 
   // A file's content as it was read (its bytes as characters), or null

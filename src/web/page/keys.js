@@ -1,7 +1,7 @@
 // The keys for the game: they wait here as bytes until the game reads them,
 // from the moment the page opens, so what is typed while the game still
 // loads is kept. Either view puts its keys here.
-import { KEY_BYTES } from './numbers.js';
+import { END_OF_INPUT, KEY_BYTES } from './numbers.js';
 
 const encoder = new TextEncoder();
 
@@ -17,7 +17,7 @@ export class KeyQueue {
   type(data) {
     for (const byte of encoder.encode(data)) {
       // Ctrl-D ends the input on a terminal; a page has no end of input.
-      if (byte !== 0x04) this.bytes.push(byte);
+      if (byte !== END_OF_INPUT.charCodeAt(0)) this.bytes.push(byte);
     }
     for (const listener of this.listeners) listener(data);
     if (this.onKey && this.bytes.length > 0) this.onKey();

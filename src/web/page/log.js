@@ -15,7 +15,7 @@
 // lines: older bursts leave it whole, as markup, for the earlier text, a
 // store the player opens on demand. So a command costs the browser the same
 // at the thousandth as at the first, and nothing that leaves is spoken.
-import { FIRST_COLOUR_MARKER, TYPED_RUN } from './numbers.js';
+import { FIRST_COLOUR_MARKER, TEXT_COLOUR, TYPED_RUN } from './numbers.js';
 
 const decoder = new TextDecoder();
 // The marker bytes of the game's runs (numbers.js): FIRST_COLOUR_MARKER + c
@@ -35,7 +35,7 @@ export function decodeRuns(bytes) {
       ++at;
       continue;
     }
-    let colour = 7;
+    let colour = TEXT_COLOUR;
     if (marker <= LAST_MARKER) {
       colour = marker - FIRST_COLOUR_MARKER;
       ++at;

@@ -7,14 +7,14 @@
 // nothing on the page ever calls into the game, which may be asleep at any
 // moment.
 import createBluedot from './bluedot.js';
-import { KEY_BYTES, WAITING } from './numbers.js';
+import { ERASE_LINE, KEY_BYTES, LARGEST_SEED, SAVE_SUFFIX, WAITING } from './numbers.js';
 import { PALETTES, applyPalette } from './colours.js';
 import { remember, remembered } from './settings.js';
 import { KeyQueue } from './keys.js';
 import { waitBridge } from './wait.js';
 import { GameLog, EarlierText, GameText, decodeRuns } from './log.js';
 import { ScreenView, fittingFont } from './screen.js';
-import { ReadingView } from './reading.js';
+import { ReadingView, readsALine } from './reading.js';
 import { gameFiles, saveControls, textToBytes } from './saves.js';
 import { Journal, KeptSlot, agoText } from './kept.js';
 import { BUILD } from './build.js';
@@ -96,11 +96,11 @@ function showView(wanted) {
     const typed = reading.takeTyped();
     if (typed !== '') keys.type(typed);
   }
-  if (view === 'screen' && wanted === 'reading' && screenLine && (waitingFor === WAITING.line || waitingFor === WAITING.command)) {
+  if (view === 'screen' && wanted === 'reading' && screenLine && readsALine(waitingFor)) {
     // The screen's line moves to the field: Ctrl-U takes it off the
     // screen's prompt.
     reading.field.value = screenLine;
-    keys.type('\x15');
+    keys.type(ERASE_LINE);
   }
   screenLine = '';
   view = wanted;
@@ -181,6 +181,8 @@ function keepTheGame() {
   slot.keep(game);
 }
 
+// How many commands a kept game has had, in words: "1 command", "1,204 commands".
+const commandsText = (commands) => `${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}`;
 const newId = () => Array.from(crypto.getRandomValues(new Uint32Array(2)), (n) => n.toString(36)).join('');
 
 // The replay of the kept game has come to its end: the game goes on, live.
@@ -190,7 +192,7 @@ function replayEnds(whole) {
   if (!game) return;
   game.id = newId();
   keepTheGame();
-  const commands = `${game.commands.toLocaleString('en')} command${game.commands === 1 ? '' : 's'}`;
+  const commands = commandsText(game.commands);
   tell(whole ? `The game in progress goes on where it was left, after ${commands}.`
     : `The game in progress could be played again only up to part of its ${commands}; it goes on from there.`, !whole);
   document.body.dataset.resumed = String(Math.round(performance.now() - replayStart));
@@ -243,7 +245,7 @@ function journaledFiles(files) {
 const page = {
   ...waitBridge(keys, journal),
   ...journaledFiles(gameFiles((fileName) => {
-    if (fileName.endsWith('.sav')) playedSinceSave = false;
+    if (fileName.endsWith(SAVE_SUFFIX)) playedSinceSave = false;
     setTimeout(showSaves, 0);
   })),
   write(bytes) {
@@ -254,7 +256,7 @@ const page = {
       started = true;
       doneLoading();
     }
-    const typing = waitingFor === WAITING.line || waitingFor === WAITING.command;
+    const typing = readsALine(waitingFor);
     log.add(decodeRuns(runs), finished, typing, waitingFor === WAITING.command);
   },
   // A replayed command line is one Up recalls in the reading view too (the
@@ -275,8 +277,7 @@ const page = {
     }
     // Kept when a line or key has been read, and whenever the game begins
     // to wait (a pause, the player): a page lost there comes back there.
-    const keep = what !== WAITING.nothing || waitingFor === WAITING.command || waitingFor === WAITING.line ||
-      waitingFor === WAITING.key;
+    const keep = what !== WAITING.nothing || readsALine(waitingFor) || waitingFor === WAITING.key;
     // A line read, or a key taken: what comes next is a new line.
     if (what === WAITING.nothing && waitingFor !== WAITING.pause) screenLine = '';
     waitingFor = what;
@@ -310,7 +311,7 @@ const page = {
     return new URLSearchParams(window.location.search).get('seed');
   },
   refuseSeed(asked) {
-    tell(`The seed "${asked}" in the address is not a whole number from 0 to 4294967295, ` +
+    tell(`The seed "${asked}" in the address is not a whole number from 0 to ${LARGEST_SEED}, ` +
          'so this game is not seeded: it plays as the chance of the moment gives.', true);
   },
   freshSeed() {
@@ -395,7 +396,7 @@ async function offerTheKeptGame() {
   } else if (kept.game) {
     const { commands } = kept.game;
     byId('kept-about').textContent = `The game you were playing in this browser, last played ${agoText(kept.game.written)}, ` +
-      `after ${commands.toLocaleString('en')} command${commands === 1 ? '' : 's'}. Continue it, or start a new game ` +
+      `after ${commandsText(commands)}. Continue it, or start a new game ` +
       '(the game in progress is then given up).';
     byId('loading').hidden = true;
     offer.hidden = false;

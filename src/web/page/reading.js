@@ -10,6 +10,10 @@ import { KEY_BYTES, WAITING } from './numbers.js';
 // and a key wait takes it as any key.
 const WAKE_KEY = KEY_BYTES.Backspace;
 
+// Whether the game, waiting for that, reads a typed line: a question's
+// answer or a command.
+export const readsALine = (what) => what === WAITING.line || what === WAITING.command;
+
 export class ReadingView {
   constructor({ element, log, field, form, continueButton, keys }) {
     this.element = element;
@@ -51,7 +55,7 @@ export class ReadingView {
     this.waitingFor = what;
     if (what === WAITING.pause) this.woken = false;
     this.continueButton.hidden = what !== WAITING.key;
-    if (what === WAITING.line || what === WAITING.command) this.scrollToEnd();
+    if (readsALine(what)) this.scrollToEnd();
   }
 
   newGame() {

@@ -1,6 +1,6 @@
 // The saves in the browser's storage, byte for byte the files the terminal
 // game writes, and the controls that move them to and from the disk.
-import { numbers } from './numbers.js';
+import { SAVE_SUFFIX, numbers } from './numbers.js';
 import { storage } from './settings.js';
 
 // Every save lives under this prefix in localStorage, its file name after it.
@@ -66,7 +66,7 @@ export const saves = {
       const store = storage();
       for (let i = 0; store && i < store.length; ++i) {
         const key = store.key(i);
-        if (key.startsWith(SAVE_PREFIX) && key.endsWith('.sav')) names.push(key.slice(SAVE_PREFIX.length));
+        if (key.startsWith(SAVE_PREFIX) && key.endsWith(SAVE_SUFFIX)) names.push(key.slice(SAVE_PREFIX.length));
       }
     } catch (error) {
       return [];
@@ -138,7 +138,7 @@ export function saveControls({ tell, backToGame }) {
       if (here && here.value === fileName) return;
       const option = document.createElement('option');
       option.value = fileName;
-      option.textContent = shownName(fileName).replace(/\.sav$/, '');
+      option.textContent = shownName(fileName.slice(0, -SAVE_SUFFIX.length));
       savesList.insertBefore(option, here || null);
     });
     downloadButton.disabled = names.length === 0;
@@ -191,7 +191,7 @@ export function saveControls({ tell, backToGame }) {
     }
     // The game finds a save by the player's name, and saves it again under
     // that name: the file is stored under the name it holds.
-    const fileName = bytesToText(checked.name) + '.sav';
+    const fileName = bytesToText(checked.name) + SAVE_SUFFIX;
     const replaced = saves.get(fileName) !== null;
     const outcome = saves.put(fileName, bytesToText(bytes));
     if (outcome !== STORED) {
