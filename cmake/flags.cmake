@@ -11,7 +11,8 @@ target_compile_options(bluedot_warnings INTERFACE -Wall -Wextra -Wpedantic -Wsha
 add_library(bluedot_sanitizers INTERFACE)
 if(BLUEDOT_SANITIZE OR BLUEDOT_FUZZ)
   target_compile_options(bluedot_sanitizers INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                         -fno-sanitize-recover=all $<$<BOOL:${BLUEDOT_FUZZ}>:-fsanitize=fuzzer-no-link>)
+                         -fno-sanitize-recover=all $<$<BOOL:${BLUEDOT_FUZZ}>:-fsanitize=fuzzer-no-link
+                         -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt>)
   target_link_options(bluedot_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
