@@ -3,7 +3,7 @@
 namespace bluedot {
 namespace {
 
-constexpr unsigned char kEsc = 0x1b;
+constexpr unsigned char kEsc = static_cast<unsigned char>(keys::kEscape[0]);
 // A sequence longer than this is not one a terminal sends for a key: it is
 // cut off and queued as one unknown key, so no byte stream can grow it.
 constexpr std::size_t kLongestSequence = 32;
