@@ -11,6 +11,7 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const util = require('util');
 const { spawn } = require('child_process');
 const { chromium } = require('playwright-core');
 const w = require('./support/page.js');
@@ -139,6 +140,20 @@ async function continueTheOffer(page) {
   return offered;
 }
 
+// The screen's lines once they show `shown` again, or as they are when the
+// wait is over. The page tells the game goes on once the terminal has taken
+// every byte of the replay, but xterm draws its rows at the next animation
+// frame after that, which a loaded machine puts off: read at once, the rows
+// can still lack the replay's last lines.
+async function linesShowingAgain(page, shown) {
+  try {
+    await w.waitForLines(page, (lines) => util.isDeepStrictEqual(lines, shown), 'the screen as it was left');
+  } catch {
+    // The comparison that follows shows what differs.
+  }
+  return w.screenLines(page);
+}
+
 // The game's whole text, as the page offers it for download.
 async function gameText(page) {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-text')]);
@@ -170,7 +185,7 @@ test('the browser killed mid-game: the next visit continues it, the same game to
     page = await browser.page();
     const offered = await continueTheOffer(page);
     assert.match(offered, /after 2 commands/);
-    assert.deepEqual(await w.screenLines(page), shown, 'the screen as it was left');
+    assert.deepEqual(await linesShowingAgain(page, shown), shown, 'the screen as it was left');
     await w.command(page, 'e');
     await onToTheFight(page);
     const terminal = r.terminalTranscript(SEED, [...START, 'e', 'e', 'e', 'kill jock']);
@@ -255,7 +270,7 @@ test('two tabs: the game offered is the one played last, whole', async () => {
   const third = await context.newPage();
   await third.goto(site.url);
   assert.match(await continueTheOffer(third), /after 2 commands/);
-  assert.deepEqual(await w.screenLines(third), shown);
+  assert.deepEqual(await linesShowingAgain(third, shown), shown);
   await context.close();
 });
 
@@ -365,7 +380,7 @@ test('a game loaded from a save and saved again continues from the save it loade
   const again = await context.newPage();
   await again.goto(site.url);
   await continueTheOffer(again);
-  assert.deepEqual(await w.screenLines(again), shown);
+  assert.deepEqual(await linesShowingAgain(again, shown), shown);
   assert.deepEqual(await w.storedSaves(again), saves, 'the saves as they were');
   await context.close();
 });
