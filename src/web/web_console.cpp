@@ -51,7 +51,6 @@ namespace {
 
 // How much of the page's key queue one read takes.
 constexpr int kReadChunk = 4096;
-constexpr double kNanosPerMilli = static_cast<double>(FrontEnd::kNanosPerMilli);
 
 }  // namespace
 
