@@ -54,7 +54,7 @@ private:
 // before it were looked at after an earlier key), so that a long line costs
 // what its edits cost and not its length at every key. A wrong report would
 // leave the screen wrong as well, which type_at_prompts catches.
-void edit_key_by_key(const std::deque<std::string>& keys) {
+void edit_key_by_key(const KeyQueue& keys) {
     History history;
     LineEditor editor(&history);
     static TextCharacters is_text;
@@ -142,7 +142,8 @@ void type_at_prompts(const uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     KeyDecoder decoder;
-    std::deque<std::string> keys;
+    static KeyQueue keys;  // its room kept from input to input
+    keys.clear();
     decoder.feed(std::string_view(reinterpret_cast<const char*>(data), size), keys);
     decoder.settle(keys);
     edit_key_by_key(keys);

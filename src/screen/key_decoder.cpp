@@ -31,6 +31,19 @@ bool valid_second(unsigned char lead, unsigned char byte) {
 
 }  // namespace
 
+void KeyQueue::pop_front() {
+    // Taken keys are dropped at once only when there are a few of them.
+    constexpr std::size_t kFewTaken = 16;
+    ++taken_;
+    if (empty()) {
+        clear();
+    } else if (taken_ >= kFewTaken && taken_ * 2 >= keys_.size()) {
+        // A queue that never empties drops what it has taken now and then.
+        keys_.erase(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(taken_));
+        taken_ = 0;
+    }
+}
+
 bool is_text_key(std::string_view key) {
     if (key.size() == 1) return key[0] >= 0x20 && key[0] < 0x7f;
     if (key.size() < 2 || key[0] == kEsc) return false;
@@ -40,25 +53,25 @@ bool is_text_key(std::string_view key) {
     return !(lead == 0xC2 && second < 0xA0);
 }
 
-void KeyDecoder::feed(std::string_view bytes, std::deque<std::string>& queue) {
+void KeyDecoder::feed(std::string_view bytes, KeyQueue& queue) {
     for (char c : bytes) feed_byte(static_cast<unsigned char>(c), queue);
 }
 
-void KeyDecoder::feed_byte(unsigned char byte, std::deque<std::string>& queue) {
+void KeyDecoder::feed_byte(unsigned char byte, KeyQueue& queue) {
     if (partial_.empty()) return start(byte, queue);
     if (static_cast<unsigned char>(partial_[0]) == kEsc) return continue_escape(byte, queue);
     continue_character(byte, queue);
 }
 
-void KeyDecoder::start(unsigned char byte, std::deque<std::string>& queue) {
+void KeyDecoder::start(unsigned char byte, KeyQueue& queue) {
     if (byte == '\r' || byte == '\n') {
-        queue.emplace_back(keys::kEnter);
+        queue.push_back(keys::kEnter);
     } else if (byte == 0x7f || byte == 0x08) {
-        queue.emplace_back(keys::kBackspace);
+        queue.push_back(keys::kBackspace);
     } else if (byte == kEsc) {
         partial_.assign(1, static_cast<char>(byte));
     } else if (byte < 0x80) {
-        queue.emplace_back(1, static_cast<char>(byte));
+        queue.push_back(std::string(1, static_cast<char>(byte)));
     } else if (const std::size_t length = utf8_length(byte); length != 0) {
         partial_.assign(1, static_cast<char>(byte));
         needed_ = length;
@@ -66,7 +79,7 @@ void KeyDecoder::start(unsigned char byte, std::deque<std::string>& queue) {
     // Any other byte cannot begin a character: it is dropped.
 }
 
-void KeyDecoder::continue_escape(unsigned char byte, std::deque<std::string>& queue) {
+void KeyDecoder::continue_escape(unsigned char byte, KeyQueue& queue) {
     if (partial_.size() == 1) {
         if (byte == '[' || byte == 'O') {
             partial_ += static_cast<char>(byte);
@@ -74,7 +87,7 @@ void KeyDecoder::continue_escape(unsigned char byte, std::deque<std::string>& qu
         }
         if (byte == kEsc || byte >= 0x80) {
             // Escape, then something that is no part of a sequence.
-            queue.emplace_back(keys::kEscape);
+            queue.push_back(keys::kEscape);
             partial_.clear();
             return start(byte, queue);
         }
@@ -99,7 +112,7 @@ void KeyDecoder::continue_escape(unsigned char byte, std::deque<std::string>& qu
     if (final_byte || partial_.size() >= kLongestSequence) finish(queue);
 }
 
-void KeyDecoder::continue_character(unsigned char byte, std::deque<std::string>& queue) {
+void KeyDecoder::continue_character(unsigned char byte, KeyQueue& queue) {
     const auto lead = static_cast<unsigned char>(partial_[0]);
     const bool fits = partial_.size() == 1 ? valid_second(lead, byte) : is_continuation(byte);
     if (!fits) {
@@ -111,12 +124,12 @@ void KeyDecoder::continue_character(unsigned char byte, std::deque<std::string>&
     if (partial_.size() == needed_) finish(queue);
 }
 
-void KeyDecoder::finish(std::deque<std::string>& queue) {
+void KeyDecoder::finish(KeyQueue& queue) {
     queue.push_back(std::move(partial_));
     partial_.clear();
 }
 
-void KeyDecoder::settle(std::deque<std::string>& queue) {
+void KeyDecoder::settle(KeyQueue& queue) {
     if (partial_.empty()) return;
     if (static_cast<unsigned char>(partial_[0]) == kEsc) return finish(queue);
     partial_.clear();

@@ -5,9 +5,10 @@
 // a sequence; the console tells them apart by waiting a moment for more
 // bytes and then calling settle().
 
-#include <deque>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bluedot {
 
@@ -65,23 +66,55 @@ inline constexpr std::string_view kEndRxvt = "\x1b[8~";
 // UTF-8 character that is not a C1 control.
 bool is_text_key(std::string_view key);
 
+// Keys in the order they came, taken from the front. The keyboard's queue
+// fills and empties at every few keys all through a game: this one keeps its
+// room as it does (a deque gives back and takes again a block every few
+// keys), and keeps the keys taken only until the queue is empty or they are
+// half of it.
+class KeyQueue {
+public:
+    bool empty() const { return taken_ == keys_.size(); }
+    std::size_t size() const { return keys_.size() - taken_; }
+    std::string& front() { return keys_[taken_]; }
+    const std::string& front() const { return keys_[taken_]; }
+    const std::string& back() const { return keys_.back(); }
+    std::vector<std::string>::const_iterator begin() const { return keys_.begin() + static_cast<std::ptrdiff_t>(taken_); }
+    std::vector<std::string>::const_iterator end() const { return keys_.end(); }
+
+    void push_back(std::string key) { keys_.push_back(std::move(key)); }
+    void push_back(std::string_view key) { keys_.emplace_back(key); }
+    void pop_back() {
+        keys_.pop_back();
+        if (empty()) clear();
+    }
+    void pop_front();
+    void clear() {
+        keys_.clear();
+        taken_ = 0;
+    }
+
+private:
+    std::vector<std::string> keys_;
+    std::size_t taken_ = 0;  // keys_ before this have been taken
+};
+
 class KeyDecoder {
 public:
     // Cut the bytes into keys; whole keys join the back of the queue, an
     // unfinished one waits for the next bytes.
-    void feed(std::string_view bytes, std::deque<std::string>& queue);
+    void feed(std::string_view bytes, KeyQueue& queue);
     // An escape sequence or a UTF-8 character has begun and not ended.
     bool pending() const { return !partial_.empty(); }
     // No more bytes came: a lone Escape (or the start of a sequence) becomes
     // a key of its own; half a UTF-8 character is dropped.
-    void settle(std::deque<std::string>& queue);
+    void settle(KeyQueue& queue);
 
 private:
-    void feed_byte(unsigned char byte, std::deque<std::string>& queue);
-    void start(unsigned char byte, std::deque<std::string>& queue);
-    void continue_escape(unsigned char byte, std::deque<std::string>& queue);
-    void continue_character(unsigned char byte, std::deque<std::string>& queue);
-    void finish(std::deque<std::string>& queue);
+    void feed_byte(unsigned char byte, KeyQueue& queue);
+    void start(unsigned char byte, KeyQueue& queue);
+    void continue_escape(unsigned char byte, KeyQueue& queue);
+    void continue_character(unsigned char byte, KeyQueue& queue);
+    void finish(KeyQueue& queue);
 
     std::string partial_;
     std::size_t needed_ = 0;  // the length of the UTF-8 character begun

@@ -62,6 +62,7 @@ Action action_of(std::string_view key) {
 // How many bytes each character of a text takes (a UTF-8 character whole).
 std::vector<unsigned char> character_lengths(const std::string& text) {
     std::vector<unsigned char> lengths;
+    lengths.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         std::size_t length = 1;
         while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
@@ -75,6 +76,15 @@ std::vector<unsigned char> character_lengths(const std::string& text) {
 
 void History::add(const std::string& line) {
     if (!line.empty()) lines_.push_back(line);
+}
+
+// Room for a command of a few words from the start: a line that grew a
+// character at a time would take a new buffer at 1, 2, 4, 8... characters.
+constexpr std::size_t kRoomAtStart = 64;
+
+LineEditor::LineEditor(const History* history) : history_(history) {
+    text_.reserve(kRoomAtStart);
+    lengths_.reserve(kRoomAtStart);
 }
 
 std::size_t LineEditor::byte_of(std::size_t index) const {

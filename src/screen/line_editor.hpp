@@ -32,7 +32,7 @@ public:
     static constexpr std::size_t kUnchanged = static_cast<std::size_t>(-1);
 
     // With a history, Up and Down recall its lines; without, they do nothing.
-    explicit LineEditor(const History* history = nullptr) : history_(history) {}
+    explicit LineEditor(const History* history = nullptr);
 
     Outcome press(std::string_view key);
 

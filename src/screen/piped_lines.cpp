@@ -10,7 +10,7 @@ namespace {
 // characters, escape sequences and broken UTF-8 never reach the game.
 std::string typed_characters(std::string_view bytes) {
     KeyDecoder decoder;
-    std::deque<std::string> keys;
+    KeyQueue keys;
     decoder.feed(bytes, keys);
     decoder.settle(keys);
     std::string line;

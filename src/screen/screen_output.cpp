@@ -82,12 +82,6 @@ void ScreenOutput::note_line_end() {
     for (ShownLines* listener : listeners_) listener->line_end(wrapping_);
 }
 
-std::string ScreenOutput::take() {
-    std::string bytes;
-    bytes.swap(bytes_);
-    return bytes;
-}
-
 void ScreenOutput::interject(std::string_view line, Colour colour) {
     const std::string row = row_;
     const int row_colours = row_colours_;

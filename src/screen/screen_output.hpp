@@ -47,7 +47,12 @@ public:
 
     // The bytes written since the last take.
     const std::string& pending() const { return bytes_; }
-    std::string take();
+    // Those bytes, swapped into `into` (emptied first): both strings keep
+    // their room, so that the echo of every key takes no new buffer.
+    void take_into(std::string& into) {
+        into.clear();
+        into.swap(bytes_);
+    }
     // Text the front end sends as it is (its own control sequences).
     void append_raw(std::string_view bytes) { bytes_ += bytes; }
     // The screen's colours may have been changed behind the game's back (a

@@ -153,10 +153,10 @@ void StreamConsole::print_inline(std::string_view text) {
 }
 
 void StreamConsole::flush() {
-    std::string bytes = screen_.take();
-    if (plain_) bytes = plain_->take();
-    if (output_broken_ || bytes.empty()) return;
-    if (!front_.write(bytes)) output_broken_ = true;
+    screen_.take_into(sending_);
+    if (plain_) sending_ = plain_->take();
+    if (output_broken_ || sending_.empty()) return;
+    if (!front_.write(sending_)) output_broken_ = true;
     // A write a stop interrupted: the screen may have changed meanwhile.
     after_signal();
 }

@@ -19,7 +19,6 @@
 // the screen's.
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <utility>
@@ -166,7 +165,7 @@ private:
         std::optional<std::string> edit_line(const History* history);
 
         KeyDecoder decoder_;
-        std::deque<std::string> keys_;
+        KeyQueue keys_;
         std::uint64_t keys_arrived_ = 0;
         History history_;
     };
@@ -200,6 +199,7 @@ private:
     FrontEnd& front_;
     const FrontEnd::Setup setup_;  // lines_echoed only without a keyboard
     ScreenOutput screen_;
+    std::string sending_;  // the screen's bytes as they go to the front end
     Transcript* transcript_ = nullptr;
     bool restored_ = false;
     bool output_broken_ = false;

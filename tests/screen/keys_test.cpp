@@ -2,7 +2,6 @@
 // to a line. No terminal needed: these are the rules the console keeps.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace {
 
 std::vector<std::string> decode(std::string_view bytes, bool settle = true) {
     KeyDecoder decoder;
-    std::deque<std::string> queue;
+    KeyQueue queue;
     decoder.feed(bytes, queue);
     if (settle) decoder.settle(queue);
     return {queue.begin(), queue.end()};
@@ -56,7 +55,7 @@ TEST(KeyDecoder, CutsBytesIntoKeys) {
 
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {
     KeyDecoder decoder;
-    std::deque<std::string> queue;
+    KeyQueue queue;
     decoder.feed("\x1b", queue);
     EXPECT_TRUE(decoder.pending());
     EXPECT_TRUE(queue.empty());
@@ -87,6 +86,50 @@ TEST(KeyDecoder, TextKeysAreCharacters) {
     EXPECT_FALSE(is_text_key("\r"));
     EXPECT_FALSE(is_text_key("\x1b[A"));
     EXPECT_FALSE(is_text_key("\xc2\x9b"));  // a C1 control
+}
+
+// The keyboard's queue is taken from the front while keys keep arriving at
+// the back, and its newest keys are dropped past the console's limit: the
+// keys that stay come out in the order they came, however the taking and the
+// arriving interleave and however long the queue never empties.
+TEST(KeyQueue, KeysComeOutInTheOrderTheyCame) {
+    for (std::size_t arriving : {1u, 2u, 3u, 7u}) {
+        KeyQueue queue;
+        std::vector<std::string> taken;
+        int next = 0;
+        for (int round = 0; round < 200; ++round) {
+            for (std::size_t i = 0; i < arriving; ++i) queue.push_back(std::to_string(next++));
+            // One key taken a round, and two more every third: the queue
+            // never empties when more arrive than that.
+            for (int k = 0; k < (round % 3 == 0 ? 3 : 1) && !queue.empty(); ++k) {
+                taken.push_back(queue.front());
+                queue.pop_front();
+            }
+        }
+        const std::vector<std::string> left(queue.begin(), queue.end());
+        ASSERT_EQ(taken.size() + left.size(), static_cast<std::size_t>(next)) << arriving;
+        EXPECT_EQ(queue.size(), left.size());
+        for (std::size_t i = 0; i < taken.size(); ++i) ASSERT_EQ(taken[i], std::to_string(i)) << arriving;
+        for (std::size_t i = 0; i < left.size(); ++i) ASSERT_EQ(left[i], std::to_string(taken.size() + i)) << arriving;
+        if (!left.empty()) {
+            EXPECT_EQ(queue.back(), std::to_string(next - 1));
+        }
+    }
+}
+
+TEST(KeyQueue, TheNewestKeysAreDroppedFromTheBack) {
+    KeyQueue queue;
+    for (const char* key : {"a", "b", "c"}) queue.push_back(std::string(key));
+    queue.pop_front();
+    queue.pop_back();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front(), "b");
+    queue.pop_back();
+    EXPECT_TRUE(queue.empty());
+    // Emptied from the back, it fills again from nothing.
+    queue.push_back(std::string("d"));
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front(), "d");
 }
 
 // ---- The editor ----

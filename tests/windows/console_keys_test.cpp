@@ -2,7 +2,6 @@
 // and those bytes through the shared key decoder into the line editor.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,7 @@ TEST(ConsoleKeys, EventsGiveTheBytesATerminalSends) {
 // wait, and the line editor passes over it.
 TEST(ConsoleKeys, AnyOtherKeyIsOneKeyThatTypesNothing) {
     for (WORD code : {WORD{VK_PAUSE}, WORD{VK_INSERT}, WORD{VK_PRIOR}, WORD{VK_APPS}, WORD{VK_VOLUME_UP}, WORD{0}}) {
-        std::deque<std::string> queue;
+        bluedot::KeyQueue queue;
         bluedot::KeyDecoder decoder;
         decoder.feed(bytes_of({key(code, 0)}), queue);
         ASSERT_EQ(queue.size(), 1u) << code;
@@ -91,7 +90,7 @@ TEST(ConsoleKeys, KeysEditALineAsTheTerminalsDo) {
     events.push_back(key(VK_SPACE, L' '));
     events.push_back(key(VK_END, 0));
     events.push_back(key(VK_BACK, L'\b'));
-    std::deque<std::string> queue;
+    bluedot::KeyQueue queue;
     bluedot::KeyDecoder decoder;
     decoder.feed(bytes_of(events), queue);
     bluedot::LineEditor editor;
