@@ -8,7 +8,9 @@
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -21,6 +23,20 @@ using Clock = std::chrono::steady_clock;
 constexpr int kCallLimitMs = 10000;
 // How often a waiting test looks at the screen.
 constexpr auto kLookEvery = std::chrono::milliseconds(50);
+// How long wine's console may take to take the terminal after the
+// program's start: it took 3.5 s on a loaded machine; this is generous.
+constexpr auto kTakingLimit = std::chrono::seconds(15);
+
+// Whether the terminal at this path is raw: an Enter arrives as CR, not
+// turned into a line feed.
+bool raw(const std::string& tty) {
+    const int fd = open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    termios modes{};
+    const bool got = tcgetattr(fd, &modes) == 0;
+    close(fd);
+    return got && (modes.c_iflag & ICRNL) == 0;
+}
 
 std::string quoted(const std::string& text) {
     std::string out = "'";
@@ -92,13 +108,31 @@ std::string TmuxConsole::run(const std::vector<std::string>& arguments) const {
     return output;
 }
 
+// Wine's console takes the terminal (raw, so that Enter comes as CR) only a
+// moment after the program's first lines can show: an Enter sent before
+// then reaches the program as Ctrl-J, which no player's Enter ever is. The
+// first keys wait for the terminal to be taken (or for the limit, after
+// which they go anyway and the test sees what they did).
+void TmuxConsole::await_terminal_taken() {
+    if (taken_) return;
+    taken_ = true;
+    std::string tty = run({"display-message", "-p", "#{pane_tty}"});
+    if (!tty.empty() && tty.back() == '\n') tty.pop_back();
+    const auto give_up = Clock::now() + kTakingLimit;
+    while (!raw(tty) && Clock::now() < give_up) std::this_thread::sleep_for(kLookEvery);
+}
+
 void TmuxConsole::keys(const std::vector<std::string>& names) {
+    await_terminal_taken();
     std::vector<std::string> arguments = {"send-keys"};
     arguments.insert(arguments.end(), names.begin(), names.end());
     run(arguments);
 }
 
-void TmuxConsole::type(const std::string& text) { run({"send-keys", "-l", text}); }
+void TmuxConsole::type(const std::string& text) {
+    await_terminal_taken();
+    run({"send-keys", "-l", text});
+}
 
 vt::Screen TmuxConsole::screen() const {
     // One row a line; tmux writes the console's own text colour as the

@@ -36,7 +36,9 @@ public:
 
 private:
     std::string run(const std::vector<std::string>& arguments) const;
+    void await_terminal_taken();
     std::string server_;
+    bool taken_ = false;
 };
 
 // The line a program started by a TmuxConsole prints once it has ended.
