@@ -103,8 +103,11 @@ test('once visited, the page plays a new game with the network gone and the serv
   // and the old cache goes.
   await page.reload();
   await w.waitForRow(page, '*** Press any key ***');
+  // The new worker fetches the whole site, the game's .wasm among it, before
+  // it takes over: on a machine loaded eightfold that took longer than the
+  // usual wait, so this one has six of them.
   let caches;
-  for (const until = Date.now() + w.WAIT_MS; ;) {
+  for (const until = Date.now() + 6 * w.WAIT_MS; ;) {
     caches = await page.evaluate(() => caches.keys());
     if (caches.length === 1 && caches[0] !== cache) break;
     if (Date.now() > until) throw new Error(`the new build's cache did not take over: ${caches}`);

@@ -57,6 +57,8 @@ applyPalette(palette());
 const keys = new KeyQueue();
 // What the game waits for now (its console tells: one of WAITING).
 let waitingFor = WAITING.nothing;
+// How many waits the game has begun: tells one pause from the next.
+let waitsBegun = 0;
 const log = new GameLog(byId('log'));
 new EarlierText(byId('earlier'), log);
 const gameText = new GameText();
@@ -282,8 +284,10 @@ const page = {
     if (what === WAITING.nothing && waitingFor !== WAITING.pause) screenLine = '';
     waitingFor = what;
     // On the page itself too, for whoever drives it: a program that cuts
-    // pauses short must not press while the game waits for a key.
+    // pauses short must not press while the game waits for a key, nor at a
+    // pause that began after it last looked at the text.
     document.body.dataset.waitsFor = what;
+    document.body.dataset.waits = String(++waitsBegun);
     reading.waitFor(what);
     if (keep) keepTheGame();
   },

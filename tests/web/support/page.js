@@ -168,17 +168,21 @@ async function skipPausesUntil(page, wanted, timeout = WAIT_MS) {
 // finds what is wanted. A key goes only while the game pauses or is
 // between waits, never at a key wait: on a busy machine the look for what
 // is wanted can end just before the game shows it, and a key then would
-// answer "Press any key for a new game" and start another game.
+// answer "Press any key for a new game" and start another game. Nor does it
+// go at a wait that began during the look: that may be the pause that comes
+// just after what is wanted, which the test means to meet itself.
 async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
   const until = Date.now() + timeout;
+  const wait = () => page.evaluate(() => ({ what: document.body.dataset.waitsFor, count: document.body.dataset.waits }));
   for (;;) {
+    const before = await wait();
     try {
       return await seen(page, wanted, 60);
     } catch (error) {
       if (Date.now() > until) throw error;
     }
-    const waitsFor = await page.evaluate(() => document.body.dataset.waitsFor);
-    if (waitsFor === 'key') await page.waitForTimeout(20);
+    const now = await wait();
+    if (now.what === 'key' || now.count !== before.count) await page.waitForTimeout(20);
     else await page.keyboard.press('Backspace');
   }
 }
