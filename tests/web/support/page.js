@@ -165,15 +165,19 @@ async function skipPausesUntil(page, wanted, timeout = WAIT_MS) {
 }
 
 // The same, until `seen(page, wanted, timeout)` (a row's wait, or the log's)
-// finds what is wanted. A key goes only while the game pauses or is
-// between waits, never at a key wait: on a busy machine the look for what
-// is wanted can end just before the game shows it, and a key then would
-// answer "Press any key for a new game" and start another game. Nor does it
-// go at a wait that began during the look: that may be the pause that comes
-// just after what is wanted, which the test means to meet itself.
+// finds what is wanted. A key goes only at a pause that began before the
+// look and is still on after it: nothing was shown meanwhile, so it is not
+// the pause that comes just after what is wanted, which the test means to
+// meet itself. On a busy machine the look can end just before the game
+// shows what is wanted, and a key at any other wait goes wrong: at a key
+// wait it answers "Press any key for a new game" and starts another game;
+// at a line the game is about to take, it lands in the pause that follows.
+// For the same reason one pause gets one key: a second, sent before the game
+// has taken the first, would end the next pause.
 async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
   const until = Date.now() + timeout;
   const wait = () => page.evaluate(() => ({ what: document.body.dataset.waitsFor, count: document.body.dataset.waits }));
+  let pressedAt = null;
   for (;;) {
     const before = await wait();
     try {
@@ -182,8 +186,12 @@ async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
       if (Date.now() > until) throw error;
     }
     const now = await wait();
-    if (now.what === 'key' || now.count !== before.count) await page.waitForTimeout(20);
-    else await page.keyboard.press('Backspace');
+    if (now.what === 'pause' && now.count === before.count && now.count !== pressedAt) {
+      await page.keyboard.press('Backspace');
+      pressedAt = now.count;
+    } else {
+      await page.waitForTimeout(20);
+    }
   }
 }
 
