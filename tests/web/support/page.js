@@ -187,6 +187,13 @@ async function skipPausesUntilSeen(page, seen, wanted, timeout = WAIT_MS) {
     }
     const now = await wait();
     if (now.what === 'pause' && now.count === before.count && now.count !== pressedAt) {
+      // A last look, at once: on a loaded machine the look above has been
+      // seen to end without what was wanted with it already on the page.
+      try {
+        return await seen(page, wanted, 0);
+      } catch {
+        // Not there: this pause is an earlier one.
+      }
       await page.keyboard.press('Backspace');
       pressedAt = now.count;
     } else {
