@@ -45,7 +45,9 @@ async function open(site, { query = '', context: options = {}, before } = {}) {
   context.setDefaultTimeout(WAIT_MS);
   const page = await context.newPage();
   if (before) await before(page);
-  await page.goto(site.url + query);
+  // Loading the page, its scripts and styles, waited out the usual limit on
+  // a machine loaded tenfold: the page's load has six of them.
+  await page.goto(site.url + query, { timeout: 6 * WAIT_MS });
   return { context, page };
 }
 
